@@ -1,0 +1,21 @@
+// Holds a single-instance guard until it is killed: lockholder <name> <lock folder>.
+#include "singleinstance.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    const platform::SingleInstanceGuard guard(QString::fromLocal8Bit(argv[1]),
+                                              QString::fromLocal8Bit(argv[2]));
+    if (!guard.acquired()) {
+        std::puts("refused");
+        return 1;
+    }
+    std::puts("locked");
+    std::fflush(stdout);
+    // Bounded, so that a test which dies before killing it leaves nothing behind for long.
+    std::this_thread::sleep_for(std::chrono::seconds(60));
+    return 0;
+}
