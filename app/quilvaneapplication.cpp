@@ -1,0 +1,23 @@
+#include "quilvaneapplication.h"
+
+#include <cerrno>
+#include <exception>
+
+#include "unexpectederror.h"
+
+QuilvaneApplication::QuilvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool QuilvaneApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        const int osError = errno;
+        handleUnexpectedError(QString::fromLatin1(receiver->metaObject()->className()),
+                              QString::fromUtf8(error.what()), osError);
+    } catch (...) {
+        const int osError = errno;
+        handleUnexpectedError(QString::fromLatin1(receiver->metaObject()->className()),
+                              QStringLiteral("Nieznany błąd"), osError);
+    }
+    return false;
+}

@@ -1,0 +1,31 @@
+#include "unexpectederror.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "errorlog.h"
+#include "messages.h"
+
+void handleUnexpectedError(const QString& reporterClass, const QString& message, int osError) {
+    const QString detail = QStringLiteral(" (") + reporterClass + QStringLiteral("; ") +
+                           QString::number(osError) + QLatin1Char(')');
+    if (!message.contains(QLatin1String("Transaction is not active"))) {
+        errorlog::reportError(message + detail, true, 0);
+        return;
+    }
+    errorlog::writeLine(QStringLiteral("[0000731233]  ") + message + detail);
+    const bool close = ask(
+        QStringLiteral("Błąd"),
+        QStringLiteral(
+            "Wystąpił nieoczekiwany błąd który może być spowodowany problemami z siecią i "
+            "dostępem do serwera bazy danych. Program może nie działać prawidłowo. Zamknij "
+            "program, sprawdź połączenie z serwerem i spróbuj uruchomić go ponownie. Czy chcesz "
+            "teraz zamknąć program?"));
+    if (!close) return;
+    QCoreApplication::processEvents();
+    // At once: no closing question and no saving of options, which would only meet
+    // the same broken connection again.
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
