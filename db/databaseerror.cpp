@@ -1,0 +1,7 @@
+#include "databaseerror.h"
+
+DatabaseError::DatabaseError(const QString& text, int sqlCode, long iscCode)
+    : std::runtime_error(text.toStdString()),
+      m_text(text),
+      m_sqlCode(sqlCode),
+      m_iscCode(iscCode) {}

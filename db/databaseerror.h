@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A failed call to the database server. The text is what the user and the error log
+// see: "SQLCODE: " and the SQL error code, the server's SQL error message, then each
+// message of the status vector, every part ending with a full stop and on a line
+// of its own.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const QString& text, int sqlCode, long iscCode);
+
+    QString text() const { return m_text; }
+    int sqlCode() const { return m_sqlCode; }
+    // The first error code of the status vector (isc_...), 0 for errors of the layer itself.
+    long iscCode() const { return m_iscCode; }
+
+private:
+    QString m_text;
+    int m_sqlCode;
+    long m_iscCode;
+};

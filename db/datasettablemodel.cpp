@@ -1,0 +1,123 @@
+#include "datasettablemodel.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
+
+#include "tfibdataset.h"
+
+DataSetTableModel::DataSetTableModel(TFIBDataSet* dataSet, QObject* parent)
+    : QAbstractTableModel(parent), m_dataSet(dataSet) {
+    connect(dataSet, &TFIBDataSet::opened, this, &DataSetTableModel::reset);
+    connect(dataSet, &TFIBDataSet::closed, this, &DataSetTableModel::reset);
+    connect(dataSet, &TFIBDataSet::rowsFetched, this, &DataSetTableModel::takeFetchedRows);
+    connect(dataSet, &TFIBDataSet::currentRowChanged, this, &DataSetTableModel::showCurrentRow);
+    // After a scan with the list switched off, catch up with where the data set stands.
+    connect(dataSet, &TFIBDataSet::controlsEnabled, this, [this] {
+        takeFetchedRows();
+        showCurrentRow();
+    });
+    reset();
+}
+
+void DataSetTableModel::setColumnCaption(const QString& fieldName, const QString& caption) {
+    m_captions.insert(fieldName.toUpper(), caption);
+    if (m_columns > 0) emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+}
+
+void DataSetTableModel::setRightAligned(const QString& fieldName, bool on) {
+    m_rightAligned.insert(fieldName.toUpper(), on);
+}
+
+void DataSetTableModel::bindView(QAbstractItemView* view) {
+    if (m_view) disconnect(m_viewConnection);
+    m_view = view;
+    if (view->model() != this) view->setModel(this);
+    m_viewConnection = connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                               this, &DataSetTableModel::viewRowChanged);
+    showCurrentRow();
+}
+
+int DataSetTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int DataSetTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows || index.column() >= m_columns) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return m_dataSet->displayText(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            if (m_rightAligned.value(m_dataSet->fieldName(index.column()).toUpper()))
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    if (section < 0 || section >= m_columns) return {};
+    const QString name = m_dataSet->fieldName(section);
+    return m_captions.value(name.toUpper(), name);
+}
+
+bool DataSetTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_dataSet->isOpen() && !m_dataSet->allFetched();
+}
+
+void DataSetTableModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    m_dataSet->fetchNextChunk();
+    // With the list switched off the data set keeps quiet; the rows are still there.
+    takeFetchedRows();
+}
+
+void DataSetTableModel::reset() {
+    beginResetModel();
+    const bool open = m_dataSet->isOpen();
+    m_rows = open ? m_dataSet->recordCount() : 0;
+    m_columns = open ? m_dataSet->fieldCount() : 0;
+    endResetModel();
+    showCurrentRow();
+}
+
+void DataSetTableModel::takeFetchedRows() {
+    const int fetched = m_dataSet->isOpen() ? m_dataSet->recordCount() : 0;
+    if (fetched <= m_rows) return;
+    beginInsertRows({}, m_rows, fetched - 1);
+    m_rows = fetched;
+    endInsertRows();
+}
+
+void DataSetTableModel::showCurrentRow() {
+    if (!m_view || m_followingView || m_dataSet->controlsDisabled()) return;
+    takeFetchedRows();
+    const int row = m_dataSet->recNo();
+    auto* selection = m_view->selectionModel();
+    if (!selection) return;
+    if (row < 0 || row >= m_rows) {
+        selection->clearCurrentIndex();
+        return;
+    }
+    const int column = qMax(0, selection->currentIndex().column());
+    const QModelIndex target = index(row, qMin(column, qMax(0, m_columns - 1)));
+    if (selection->currentIndex() == target) return;
+    QScopedValueRollback guard(m_followingView, true);
+    selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                           QItemSelectionModel::Rows);
+    m_view->scrollTo(target);
+}
+
+void DataSetTableModel::viewRowChanged(const QModelIndex& current) {
+    if (m_followingView || !current.isValid()) return;
+    QScopedValueRollback guard(m_followingView, true);
+    m_dataSet->setRecNo(current.row());
+}

@@ -1,0 +1,124 @@
+#include "tfibdatabase.h"
+
+#include <ibase.h>
+
+#include <QFile>
+
+#include "fbstatus.h"
+#include "parameterblocks.h"
+#include "sqlstatement.h"
+#include "tfibtransaction.h"
+#include "win1250.h"
+
+struct TFIBDatabase::Native {
+    isc_db_handle handle = 0;
+};
+
+namespace {
+
+// A location is a file name for the operating system, not text in the database:
+// it goes in the file system's encoding, so that a folder with Polish letters in
+// its name is found.
+QByteArray locationBytes(const QString& location) {
+    return QFile::encodeName(location);
+}
+
+}  // namespace
+
+TFIBDatabase::TFIBDatabase(QObject* parent)
+    : QObject(parent), m_native(std::make_unique<Native>()) {}
+
+TFIBDatabase::~TFIBDatabase() {
+    closeByForce();
+}
+
+bool TFIBDatabase::isConnected() const {
+    return m_native->handle != 0;
+}
+
+void* TFIBDatabase::nativeHandle() {
+    return &m_native->handle;
+}
+
+void TFIBDatabase::registerTransaction(TFIBTransaction* transaction) {
+    if (!m_transactions.contains(transaction)) m_transactions.append(transaction);
+}
+
+void TFIBDatabase::unregisterTransaction(TFIBTransaction* transaction) {
+    m_transactions.removeAll(transaction);
+}
+
+void TFIBDatabase::setConnected(bool connected) {
+    if (connected == isConnected()) return;
+    ISC_STATUS_ARRAY status;
+    if (connected) {
+        const QByteArray parameters = databaseParameterBlock(m_parameters);
+        const QByteArray location = locationBytes(m_location);
+        isc_db_handle handle = 0;
+        isc_attach_database(status, 0, location.constData(), &handle,
+                            static_cast<short>(parameters.size()), parameters.constData());
+        fbstatus::check(status);
+        m_native->handle = handle;
+    } else {
+        for (TFIBTransaction* transaction : QList(m_transactions))
+            if (transaction->isActive()) transaction->rollback();
+        SqlStatement::releaseAll(this);
+        isc_detach_database(status, &m_native->handle);
+        fbstatus::check(status);
+        m_native->handle = 0;
+    }
+    emit connectedChanged(connected);
+}
+
+void TFIBDatabase::closeByForce() {
+    const bool wasConnected = isConnected();
+    for (TFIBTransaction* transaction : QList(m_transactions)) {
+        if (!transaction->isActive()) continue;
+        try {
+            transaction->rollback();
+        } catch (...) {
+        }
+        // The server may be gone with the transaction on it.
+        if (transaction->isActive()) transaction->forget();
+    }
+    SqlStatement::releaseAll(this);
+    if (m_native->handle) {
+        ISC_STATUS_ARRAY status;
+        isc_detach_database(status, &m_native->handle);
+        m_native->handle = 0;
+    }
+    if (wasConnected) emit connectedChanged(false);
+}
+
+void TFIBDatabase::createDatabase() {
+    if (isConnected())
+        fbstatus::raiseLayerError(
+            QStringLiteral("Nie można utworzyć bazy danych przy otwartym połączeniu."));
+    const QString lines = m_parameters.join(u'\n');
+    if (!win1250::canEncode(lines))
+        fbstatus::raiseLayerError(
+            QStringLiteral("Parametry bazy danych zawierają znaki spoza strony kodowej "
+                           "Windows-1250: %1.")
+                .arg(win1250::unencodableCharacters(lines)));
+    const QByteArray statement =
+        "CREATE DATABASE \"" + locationBytes(m_location) + "\" " + win1250::encode(lines);
+    ISC_STATUS_ARRAY status;
+    isc_db_handle handle = 0;
+    isc_tr_handle transaction = 0;
+    isc_dsql_execute_immediate(status, &handle, &transaction, 0, statement.constData(), 1, nullptr);
+    fbstatus::check(status);
+    m_native->handle = handle;
+    emit connectedChanged(true);
+}
+
+void TFIBDatabase::dropDatabase() {
+    if (!isConnected()) fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
+    for (TFIBTransaction* transaction : QList(m_transactions))
+        if (transaction->isActive()) transaction->rollback();
+    SqlStatement::releaseAll(this);
+    ISC_STATUS_ARRAY status;
+    isc_drop_database(status, &m_native->handle);
+    fbstatus::check(status);
+    m_native->handle = 0;
+    emit connectedChanged(false);
+}

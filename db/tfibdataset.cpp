@@ -1,0 +1,313 @@
+#include "tfibdataset.h"
+
+#include "fbstatus.h"
+#include "rowbuffer.h"
+#include "sqlstatement.h"
+#include "tfibdatabase.h"
+
+namespace {
+
+int fetchRows(SqlStatement& statement, RowBuffer& rows, int limit) {
+    int added = 0;
+    while (added < limit && statement.fetch()) {
+        statement.appendRow(rows);
+        ++added;
+    }
+    return added;
+}
+
+}  // namespace
+
+TFIBDataSet::TFIBDataSet(TFIBDatabase* database, TFIBTransaction* transaction, QObject* parent)
+    : QObject(parent), m_statement(std::make_unique<SqlStatement>()) {
+    setTransaction(transaction);
+    setDatabase(database);
+}
+
+TFIBDataSet::~TFIBDataSet() {
+    m_statement->closeCursor();
+    if (m_transaction) m_transaction->detachUser(this);
+}
+
+void TFIBDataSet::setDatabase(TFIBDatabase* database) {
+    if (database == m_database) return;
+    close();
+    m_database = database;
+    m_statement->setDatabase(database);
+    if (!database) return;
+    connect(database, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone != static_cast<QObject*>(m_database)) return;
+        m_database = nullptr;
+        m_statement->setDatabase(nullptr);
+    });
+    if (!m_transaction) setTransaction(database->defaultTransaction());
+}
+
+void TFIBDataSet::setTransaction(TFIBTransaction* transaction) {
+    if (transaction == m_transaction) return;
+    close();
+    if (m_transaction) m_transaction->detachUser(this);
+    m_transaction = transaction;
+    m_statement->setTransaction(transaction);
+    if (!transaction) return;
+    transaction->attachUser(this);
+    connect(transaction, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone != static_cast<QObject*>(m_transaction)) return;
+        m_transaction = nullptr;
+        m_statement->setTransaction(nullptr);
+    });
+}
+
+void TFIBDataSet::setSelectSql(const QStringList& lines) {
+    close();
+    m_selectSql = lines;
+    m_statement->setSql(m_selectSql.join(u'\n'));
+}
+
+void TFIBDataSet::setSelectLine(int index, const QString& line) {
+    if (index < 0)
+        fbstatus::raiseLayerError(
+            QStringLiteral("Tekst zapytania zbioru danych nie ma wiersza o numerze %1.")
+                .arg(index));
+    QStringList lines = m_selectSql;
+    while (lines.size() <= index) lines.append(QString());
+    lines[index] = line;
+    setSelectSql(lines);
+}
+
+void TFIBDataSet::prepare() {
+    if (!m_database)
+        fbstatus::raiseLayerError(
+            QStringLiteral("Zbiór danych bez połączenia z bazą danych nie wykonuje zapytań."));
+    m_statement->prepare();
+}
+
+bool TFIBDataSet::isPrepared() const {
+    return m_statement->isPrepared();
+}
+
+QStringList TFIBDataSet::paramNames() {
+    return m_statement->paramNames();
+}
+
+void TFIBDataSet::setParamText(const QString& name, const QString& value) {
+    m_statement->setParamText(name, value);
+}
+
+void TFIBDataSet::setParamInteger(const QString& name, qint64 value) {
+    m_statement->setParamInteger(name, value);
+}
+
+void TFIBDataSet::setParamFloat(const QString& name, double value) {
+    m_statement->setParamFloat(name, value);
+}
+
+void TFIBDataSet::setParamNull(const QString& name) {
+    m_statement->setParamNull(name);
+}
+
+void TFIBDataSet::open() {
+    close();
+    prepare();
+    if (!m_statement->producesRows())
+        fbstatus::raiseLayerError(
+            QStringLiteral("Zapytanie zbioru danych nie zwraca wierszy (oczekiwano SELECT)."));
+    m_statement->execute();
+    auto rows = std::make_unique<RowBuffer>(m_statement->columns());
+    try {
+        fetchRows(*m_statement, *rows, kChunkSize);
+    } catch (...) {
+        m_statement->closeCursor();
+        throw;
+    }
+    m_rows = std::move(rows);
+    m_current = m_rows->rowCount() > 0 ? 0 : -1;
+    m_bof = true;
+    m_eof = m_current < 0;
+    emit opened();
+}
+
+void TFIBDataSet::close() {
+    if (!isOpen()) return;
+    emit aboutToClose();
+    m_statement->closeCursor();
+    m_rows.reset();
+    m_current = -1;
+    m_eof = m_bof = true;
+    emit closed();
+}
+
+bool TFIBDataSet::isOpen() const {
+    return m_rows != nullptr;
+}
+
+int TFIBDataSet::recordCount() const {
+    return m_rows ? m_rows->rowCount() : 0;
+}
+
+bool TFIBDataSet::allFetched() const {
+    return !isOpen() || !m_statement->isResultOpen() || m_statement->isExhausted();
+}
+
+bool TFIBDataSet::fetchNextChunk() {
+    if (allFetched()) return false;
+    const int first = m_rows->rowCount();
+    const int added = fetchRows(*m_statement, *m_rows, kChunkSize);
+    if (added > 0 && !controlsDisabled()) emit rowsFetched(first, first + added - 1);
+    return added > 0;
+}
+
+void TFIBDataSet::fetchAll() {
+    while (fetchNextChunk()) {
+    }
+}
+
+qsizetype TFIBDataSet::rowBytes() const {
+    return m_rows ? m_rows->byteCount() : 0;
+}
+
+void TFIBDataSet::setCurrent(int row) {
+    m_eof = m_bof = false;
+    if (row == m_current) return;
+    m_current = row;
+    if (!controlsDisabled()) emit currentRowChanged(row);
+}
+
+bool TFIBDataSet::setRecNo(int row) {
+    if (!isOpen() || row < 0) return false;
+    while (row >= recordCount() && fetchNextChunk()) {
+    }
+    if (row >= recordCount()) return false;
+    setCurrent(row);
+    return true;
+}
+
+void TFIBDataSet::first() {
+    if (isEmpty()) {
+        m_eof = m_bof = true;
+        return;
+    }
+    setCurrent(0);
+    m_bof = true;
+}
+
+void TFIBDataSet::last() {
+    fetchAll();
+    if (isEmpty()) {
+        m_eof = m_bof = true;
+        return;
+    }
+    setCurrent(recordCount() - 1);
+    m_eof = true;
+}
+
+void TFIBDataSet::next() {
+    if (isEmpty()) {
+        m_eof = true;
+        return;
+    }
+    if (m_current + 1 >= recordCount()) fetchNextChunk();
+    if (m_current + 1 < recordCount())
+        setCurrent(m_current + 1);
+    else
+        m_eof = true;
+}
+
+void TFIBDataSet::prior() {
+    if (isEmpty()) {
+        m_bof = true;
+        return;
+    }
+    if (m_current > 0)
+        setCurrent(m_current - 1);
+    else
+        m_bof = true;
+}
+
+int TFIBDataSet::moveBy(int n) {
+    if (isEmpty() || n == 0) return 0;
+    const int from = m_current;
+    int target = from + n;
+    bool stopped = false;
+    if (n > 0) {
+        while (target >= recordCount() && fetchNextChunk()) {
+        }
+        stopped = target >= recordCount();
+        if (stopped) target = recordCount() - 1;
+    } else {
+        stopped = target < 0;
+        if (stopped) target = 0;
+    }
+    setCurrent(target);
+    if (stopped && n > 0) m_eof = true;
+    if (stopped && n < 0) m_bof = true;
+    return target - from;
+}
+
+bool TFIBDataSet::isEmpty() const {
+    return recordCount() == 0;
+}
+
+int TFIBDataSet::fieldCount() const {
+    return m_statement->columnCount();
+}
+
+QString TFIBDataSet::fieldName(int index) const {
+    return m_statement->columnName(index);
+}
+
+int TFIBDataSet::fieldIndex(const QString& name) const {
+    return m_statement->columnIndex(name);
+}
+
+FieldValue TFIBDataSet::field(const QString& name) const {
+    const int index = fieldIndex(name);
+    if (index < 0)
+        fbstatus::raiseLayerError(QStringLiteral("Nieznane pole zbioru danych: %1.").arg(name));
+    return field(index);
+}
+
+FieldValue TFIBDataSet::field(int index) const {
+    if (index < 0 || index >= fieldCount())
+        fbstatus::raiseLayerError(
+            QStringLiteral("Zbiór danych nie ma pola o numerze %1.").arg(index));
+    if (m_current < 0 || !m_rows) return {};
+    return m_rows->value(m_current, index);
+}
+
+FieldValue TFIBDataSet::value(int row, int column) const {
+    if (column < 0 || column >= fieldCount())
+        fbstatus::raiseLayerError(
+            QStringLiteral("Zbiór danych nie ma pola o numerze %1.").arg(column));
+    if (row < 0 || row >= recordCount())
+        fbstatus::raiseLayerError(
+            QStringLiteral("Zbiór danych nie ma pobranego wiersza o numerze %1.").arg(row));
+    return m_rows->value(row, column);
+}
+
+void TFIBDataSet::setDisplayHook(const QString& fieldName, DisplayHook hook) {
+    m_hooks.insert(fieldName.trimmed().toUpper(), std::move(hook));
+}
+
+void TFIBDataSet::clearDisplayHooks() {
+    m_hooks.clear();
+}
+
+QString TFIBDataSet::displayText(int row, int column) const {
+    const FieldValue v = value(row, column);
+    const auto hook = m_hooks.constFind(fieldName(column).toUpper());
+    return hook != m_hooks.cend() && *hook ? (*hook)(v) : v.asString();
+}
+
+void TFIBDataSet::disableControls() {
+    ++m_disabledControls;
+}
+
+void TFIBDataSet::enableControls() {
+    if (m_disabledControls == 0) return;
+    if (--m_disabledControls == 0) emit controlsEnabled();
+}
+
+void TFIBDataSet::transactionEnding() {
+    close();
+}

@@ -1,0 +1,154 @@
+#include "tfibtransaction.h"
+
+#include <ibase.h>
+
+#include "databaseerror.h"
+#include "fbstatus.h"
+#include "parameterblocks.h"
+#include "tfibdatabase.h"
+
+struct TFIBTransaction::Native {
+    isc_tr_handle handle = 0;
+};
+
+namespace {
+
+// FB3's ibase.h no longer declares ISC_TEB; isc_start_multiple still reads one
+// element per database in this layout.
+struct TransactionElement {
+    isc_db_handle* database;
+    long parameterLength;
+    char* parameters;
+};
+
+}  // namespace
+
+TFIBTransaction::TFIBTransaction(TFIBDatabase* database, const QStringList& parameters,
+                                 QObject* parent)
+    : QObject(parent),
+      m_database(database),
+      m_parameters(parameters),
+      m_native(std::make_unique<Native>()) {
+    connect(&m_idleTimer, &QTimer::timeout, this, &TFIBTransaction::onTick);
+    if (m_database) {
+        m_database->registerTransaction(this);
+        // The connection ends every transaction before it goes; what is left is a
+        // handle that died with the attachment.
+        connect(m_database, &QObject::destroyed, this, [this] {
+            m_native->handle = 0;
+            m_database = nullptr;
+        });
+    }
+}
+
+TFIBTransaction::~TFIBTransaction() {
+    if (isActive()) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+        if (isActive()) forget();
+    }
+    if (m_database) m_database->unregisterTransaction(this);
+}
+
+void TFIBTransaction::setTimeout(int milliseconds) {
+    m_timeout = qMax(0, milliseconds);
+    if (m_timeout > 0)
+        m_idleTimer.start(m_timeout);
+    else
+        m_idleTimer.stop();
+}
+
+bool TFIBTransaction::isActive() const {
+    return m_native->handle != 0;
+}
+
+void* TFIBTransaction::nativeHandle() {
+    return &m_native->handle;
+}
+
+void TFIBTransaction::start() {
+    if (isActive()) fbstatus::raiseLayerError(QStringLiteral("Transakcja jest już aktywna."));
+    if (!m_database || !m_database->isConnected())
+        fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
+    QByteArray block = transactionParameterBlock(m_parameters);
+    TransactionElement element{static_cast<isc_db_handle*>(m_database->nativeHandle()),
+                               long(block.size()), block.isEmpty() ? nullptr : block.data()};
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle handle = 0;
+    isc_start_multiple(status, &handle, 1, &element);
+    markUsed();
+    fbstatus::check(status);
+    m_native->handle = handle;
+}
+
+void TFIBTransaction::commit() {
+    if (!isActive()) fbstatus::raiseNotActive();
+    notifyEnding();
+    ISC_STATUS_ARRAY status;
+    isc_commit_transaction(status, &m_native->handle);
+    markUsed();
+    fbstatus::check(status);
+    m_native->handle = 0;
+    notifyEnded();
+}
+
+void TFIBTransaction::rollback() {
+    if (!isActive()) return;
+    notifyEnding();
+    ISC_STATUS_ARRAY status;
+    isc_rollback_transaction(status, &m_native->handle);
+    markUsed();
+    fbstatus::check(status);
+    m_native->handle = 0;
+    notifyEnded();
+}
+
+void TFIBTransaction::setActive(bool active) {
+    if (active == isActive()) return;
+    if (active)
+        start();
+    else
+        rollback();
+}
+
+void TFIBTransaction::forget() {
+    if (!isActive()) return;
+    notifyEnding();
+    m_native->handle = 0;
+    notifyEnded();
+}
+
+void TFIBTransaction::attachUser(TransactionUser* user) {
+    if (user && !m_users.contains(user)) m_users.append(user);
+}
+
+void TFIBTransaction::detachUser(TransactionUser* user) {
+    m_users.removeAll(user);
+}
+
+void TFIBTransaction::onTick() {
+    if (!isActive()) return;
+    if (!m_idle) {
+        m_idle = true;
+        return;
+    }
+    try {
+        rollback();
+    } catch (const DatabaseError&) {
+        // A transaction the server no longer answers for is as good as ended.
+        forget();
+    }
+    emit timedOut();
+}
+
+void TFIBTransaction::notifyEnding() {
+    for (TransactionUser* user : QList(m_users))
+        if (m_users.contains(user)) user->transactionEnding();
+}
+
+void TFIBTransaction::notifyEnded() {
+    for (TransactionUser* user : QList(m_users))
+        if (m_users.contains(user)) user->transactionEnded();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+class TFIBDatabase;
+
+// Something that runs in a transaction (a statement or a data set) and must let
+// go of its server cursor before the transaction ends.
+class TransactionUser {
+public:
+    virtual ~TransactionUser() = default;
+    virtual void transactionEnding() = 0;
+    virtual void transactionEnded() {}
+};
+
+// A transaction on one connection. Its parameters are the names of the client
+// library's transaction options ("isc_tpb_read", "isc_tpb_wait",
+// "isc_tpb_read_committed", ...), put into the parameter block in the listed order;
+// no names means the server default (concurrency, wait, read-write).
+class TFIBTransaction : public QObject {
+    Q_OBJECT
+public:
+    explicit TFIBTransaction(TFIBDatabase* database, const QStringList& parameters = {},
+                             QObject* parent = nullptr);
+    ~TFIBTransaction() override;
+
+    TFIBDatabase* database() const { return m_database; }
+    const QStringList& parameters() const { return m_parameters; }
+    void setParameters(const QStringList& parameters) { m_parameters = parameters; }
+
+    // The idle timeout in milliseconds, 0 for none. An active transaction with no
+    // server call during one full interval after a tick is rolled back at the next
+    // tick: between one and two intervals after its last call.
+    int timeout() const { return m_timeout; }
+    void setTimeout(int milliseconds);
+
+    bool isActive() const;
+    // Throws DatabaseError when already active or when the server refuses.
+    void start();
+    // Throws when not active: the work is lost (the idle timeout or a lost
+    // connection ended the transaction), and the text says "Transaction is not active".
+    void commit();
+    // Does nothing when not active, so that error paths can always roll back.
+    void rollback();
+    // false rolls back when active; true starts when not active.
+    void setActive(bool active);
+
+    // Every server call made in this transaction resets its idle time.
+    void markUsed() { m_idle = false; }
+
+    void attachUser(TransactionUser* user);
+    void detachUser(TransactionUser* user);
+
+    // Ends the transaction without asking the server, after the connection was
+    // lost or closed by force.
+    void forget();
+
+    void* nativeHandle();
+
+signals:
+    // Emitted when the idle timeout has rolled the transaction back.
+    void timedOut();
+
+private:
+    void onTick();
+    void notifyEnding();
+    void notifyEnded();
+
+    TFIBDatabase* m_database;
+    QStringList m_parameters;
+    int m_timeout = 0;
+    bool m_idle = false;
+    QTimer m_idleTimer;
+    QList<TransactionUser*> m_users;
+    struct Native;
+    std::unique_ptr<Native> m_native;
+};
