@@ -3,7 +3,6 @@
 #include "fbstatus.h"
 #include "rowbuffer.h"
 #include "sqlstatement.h"
-#include "tfibdatabase.h"
 
 namespace {
 
@@ -19,49 +18,12 @@ int fetchRows(SqlStatement& statement, RowBuffer& rows, int limit) {
 }  // namespace
 
 TFIBDataSet::TFIBDataSet(TFIBDatabase* database, TFIBTransaction* transaction, QObject* parent)
-    : QObject(parent), m_statement(std::make_unique<SqlStatement>()) {
-    setTransaction(transaction);
-    setDatabase(database);
-}
+    : BoundStatement(database, transaction, parent) {}
 
-TFIBDataSet::~TFIBDataSet() {
-    m_statement->closeCursor();
-    if (m_transaction) m_transaction->detachUser(this);
-}
-
-void TFIBDataSet::setDatabase(TFIBDatabase* database) {
-    if (database == m_database) return;
-    close();
-    m_database = database;
-    m_statement->setDatabase(database);
-    if (!database) return;
-    connect(database, &QObject::destroyed, this, [this](QObject* gone) {
-        if (gone != static_cast<QObject*>(m_database)) return;
-        m_database = nullptr;
-        m_statement->setDatabase(nullptr);
-    });
-    if (!m_transaction) setTransaction(database->defaultTransaction());
-}
-
-void TFIBDataSet::setTransaction(TFIBTransaction* transaction) {
-    if (transaction == m_transaction) return;
-    close();
-    if (m_transaction) m_transaction->detachUser(this);
-    m_transaction = transaction;
-    m_statement->setTransaction(transaction);
-    if (!transaction) return;
-    transaction->attachUser(this);
-    connect(transaction, &QObject::destroyed, this, [this](QObject* gone) {
-        if (gone != static_cast<QObject*>(m_transaction)) return;
-        m_transaction = nullptr;
-        m_statement->setTransaction(nullptr);
-    });
-}
+TFIBDataSet::~TFIBDataSet() = default;
 
 void TFIBDataSet::setSelectSql(const QStringList& lines) {
-    close();
-    m_selectSql = lines;
-    m_statement->setSql(m_selectSql.join(u'\n'));
+    setSqlLines(lines);
 }
 
 void TFIBDataSet::setSelectLine(int index, const QString& line) {
@@ -69,55 +31,31 @@ void TFIBDataSet::setSelectLine(int index, const QString& line) {
         fbstatus::raiseLayerError(
             QStringLiteral("Tekst zapytania zbioru danych nie ma wiersza o numerze %1.")
                 .arg(index));
-    QStringList lines = m_selectSql;
+    QStringList lines = sqlLines();
     while (lines.size() <= index) lines.append(QString());
     lines[index] = line;
     setSelectSql(lines);
 }
 
 void TFIBDataSet::prepare() {
-    if (!m_database)
+    if (!database())
         fbstatus::raiseLayerError(
             QStringLiteral("Zbiór danych bez połączenia z bazą danych nie wykonuje zapytań."));
-    m_statement->prepare();
-}
-
-bool TFIBDataSet::isPrepared() const {
-    return m_statement->isPrepared();
-}
-
-QStringList TFIBDataSet::paramNames() {
-    return m_statement->paramNames();
-}
-
-void TFIBDataSet::setParamText(const QString& name, const QString& value) {
-    m_statement->setParamText(name, value);
-}
-
-void TFIBDataSet::setParamInteger(const QString& name, qint64 value) {
-    m_statement->setParamInteger(name, value);
-}
-
-void TFIBDataSet::setParamFloat(const QString& name, double value) {
-    m_statement->setParamFloat(name, value);
-}
-
-void TFIBDataSet::setParamNull(const QString& name) {
-    m_statement->setParamNull(name);
+    statement().prepare();
 }
 
 void TFIBDataSet::open() {
     close();
     prepare();
-    if (!m_statement->producesRows())
+    if (!statement().producesRows())
         fbstatus::raiseLayerError(
             QStringLiteral("Zapytanie zbioru danych nie zwraca wierszy (oczekiwano SELECT)."));
-    m_statement->execute();
-    auto rows = std::make_unique<RowBuffer>(m_statement->columns());
+    statement().execute();
+    auto rows = std::make_unique<RowBuffer>(statement().columns());
     try {
-        fetchRows(*m_statement, *rows, kChunkSize);
+        fetchRows(statement(), *rows, kChunkSize);
     } catch (...) {
-        m_statement->closeCursor();
+        statement().closeCursor();
         throw;
     }
     m_rows = std::move(rows);
@@ -130,7 +68,7 @@ void TFIBDataSet::open() {
 void TFIBDataSet::close() {
     if (!isOpen()) return;
     emit aboutToClose();
-    m_statement->closeCursor();
+    statement().closeCursor();
     m_rows.reset();
     m_current = -1;
     m_eof = m_bof = true;
@@ -146,13 +84,13 @@ int TFIBDataSet::recordCount() const {
 }
 
 bool TFIBDataSet::allFetched() const {
-    return !isOpen() || !m_statement->isResultOpen() || m_statement->isExhausted();
+    return !isOpen() || !statement().isResultOpen() || statement().isExhausted();
 }
 
 bool TFIBDataSet::fetchNextChunk() {
     if (allFetched()) return false;
     const int first = m_rows->rowCount();
-    const int added = fetchRows(*m_statement, *m_rows, kChunkSize);
+    const int added = fetchRows(statement(), *m_rows, kChunkSize);
     if (added > 0 && !controlsDisabled()) emit rowsFetched(first, first + added - 1);
     return added > 0;
 }
@@ -248,18 +186,6 @@ bool TFIBDataSet::isEmpty() const {
     return recordCount() == 0;
 }
 
-int TFIBDataSet::fieldCount() const {
-    return m_statement->columnCount();
-}
-
-QString TFIBDataSet::fieldName(int index) const {
-    return m_statement->columnName(index);
-}
-
-int TFIBDataSet::fieldIndex(const QString& name) const {
-    return m_statement->columnIndex(name);
-}
-
 FieldValue TFIBDataSet::field(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0)
@@ -306,8 +232,4 @@ void TFIBDataSet::disableControls() {
 void TFIBDataSet::enableControls() {
     if (m_disabledControls == 0) return;
     if (--m_disabledControls == 0) emit controlsEnabled();
-}
-
-void TFIBDataSet::transactionEnding() {
-    close();
 }

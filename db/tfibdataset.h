@@ -6,18 +6,16 @@
 #include <functional>
 #include <memory>
 
+#include "boundstatement.h"
 #include "fieldvalue.h"
-#include "tfibtransaction.h"
 
-class TFIBDatabase;
-class SqlStatement;
 class RowBuffer;
 
 // A buffered select that feeds a list: rows are fetched on demand in chunks of 32,
 // kept compactly (a row costs the bytes it holds, not its columns' declared
 // sizes), and walked with a current row. Without a connection a data set is only
 // an update holder carrying the insert, update and delete texts of a list.
-class TFIBDataSet : public QObject, public TransactionUser {
+class TFIBDataSet : public BoundStatement {
     Q_OBJECT
 public:
     static constexpr int kChunkSize = 32;
@@ -27,15 +25,10 @@ public:
                          QObject* parent = nullptr);
     ~TFIBDataSet() override;
 
-    TFIBDatabase* database() const { return m_database; }
-    void setDatabase(TFIBDatabase* database);
-    TFIBTransaction* transaction() const { return m_transaction; }
-    void setTransaction(TFIBTransaction* transaction);
-
     // The select text; its lines are replaced by number (filters, sort column).
     // Changing it closes and unprepares the data set; parameter values stay set for
     // the names the new text still uses.
-    const QStringList& selectSql() const { return m_selectSql; }
+    const QStringList& selectSql() const { return sqlLines(); }
     void setSelectSql(const QStringList& lines);
     // Lines past the end are added as empty lines first.
     void setSelectLine(int index, const QString& line);
@@ -44,18 +37,12 @@ public:
     QStringList insertSql, updateSql, deleteSql, refreshSql;
 
     void prepare();
-    bool isPrepared() const;
-    QStringList paramNames();
-    void setParamText(const QString& name, const QString& value);
-    void setParamInteger(const QString& name, qint64 value);
-    void setParamFloat(const QString& name, double value);
-    void setParamNull(const QString& name);
 
     // Executes the select with the current parameters and fetches the first chunk;
     // the first row becomes current. An open data set is closed and opened again.
     // Throws when the transaction is not active.
     void open();
-    void close();
+    void close() override;
     bool isOpen() const;
 
     // Rows fetched so far, and whether the server has no more.
@@ -83,9 +70,6 @@ public:
     bool bof() const { return m_bof; }
     bool isEmpty() const;
 
-    int fieldCount() const;
-    QString fieldName(int index) const;
-    int fieldIndex(const QString& name) const;  // -1 when there is none
     // Fields of the current row. Unknown names throw DatabaseError; with no current
     // row the values are NULL.
     FieldValue field(const QString& name) const;
@@ -104,8 +88,6 @@ public:
     void enableControls();
     bool controlsDisabled() const { return m_disabledControls > 0; }
 
-    void transactionEnding() override;
-
 signals:
     void opened();
     void aboutToClose();
@@ -117,10 +99,6 @@ signals:
 private:
     void setCurrent(int row);
 
-    TFIBDatabase* m_database = nullptr;
-    TFIBTransaction* m_transaction = nullptr;
-    QStringList m_selectSql;
-    std::unique_ptr<SqlStatement> m_statement;
     std::unique_ptr<RowBuffer> m_rows;
     QHash<QString, DisplayHook> m_hooks;
     int m_current = -1;
