@@ -100,8 +100,11 @@ void TFIBDatabase::createDatabase() {
             QStringLiteral("Parametry bazy danych zawierają znaki spoza strony kodowej "
                            "Windows-1250: %1.")
                 .arg(win1250::unencodableCharacters(lines)));
-    const QByteArray statement =
-        "CREATE DATABASE \"" + locationBytes(m_location) + "\" " + win1250::encode(lines);
+    // The location stands between double quotes: a quote inside it is doubled, or it
+    // would end the string and break the statement.
+    QByteArray location = locationBytes(m_location);
+    location.replace("\"", "\"\"");
+    const QByteArray statement = "CREATE DATABASE \"" + location + "\" " + win1250::encode(lines);
     ISC_STATUS_ARRAY status;
     isc_db_handle handle = 0;
     isc_tr_handle transaction = 0;

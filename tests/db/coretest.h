@@ -52,9 +52,11 @@ protected:
 // fixture creates its tables in SetUpTestSuite and empties them in SetUp.
 class SharedDatabaseTest : public ::testing::Test {
 protected:
-    // All definitions in one transaction, then the rows every test starts from.
-    static void createDatabase(const QStringList& definitions, const QStringList& rows = {}) {
-        s_fresh = std::make_unique<FreshDatabase>();
+    // All definitions in one transaction, then the rows every test starts from. Tests
+    // whose tables bear the names of the program's own start from an empty database.
+    static void createDatabase(const QStringList& definitions, const QStringList& rows = {},
+                               FreshDatabase::Content content = FreshDatabase::Content::Program) {
+        s_fresh = std::make_unique<FreshDatabase>(content);
         s_database = std::make_unique<TFIBDatabase>();
         s_fresh->connect(*s_database);
         TFIBTransaction transaction(s_database.get());

@@ -28,7 +28,8 @@ protected:
                         "CREATE EXCEPTION BRAK 'Brak towaru w magazynie.'",
                         "CREATE EXCEPTION MALO 'Za mało towaru'"},
                        {"INSERT INTO FIRMY VALUES (1, 'Właściciel')",
-                        "INSERT INTO SLOWNIK VALUES ('Zakończone')"});
+                        "INSERT INTO SLOWNIK VALUES ('Zakończone')"},
+                       FreshDatabase::Content::Empty);
     }
 };
 

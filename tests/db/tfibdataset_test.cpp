@@ -24,7 +24,8 @@ protected:
              "    I = I + 1;\n"
              "  END\n"
              "END",
-             "UPDATE POZYCJE SET NAZWA = 'Łódź' WHERE ID = 2"});
+             "UPDATE POZYCJE SET NAZWA = 'Łódź' WHERE ID = 2"},
+            FreshDatabase::Content::Empty);
     }
 
     void SetUp() override {

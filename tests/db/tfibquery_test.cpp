@@ -14,18 +14,18 @@ const QString kPolish = QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓ�
 class QueryTest : public SharedDatabaseTest {
 protected:
     static void SetUpTestSuite() {
-        createDatabase(
-            {"CREATE TABLE KARTA (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(60), "
-             "KOD CHAR(60), ILOSC INTEGER, CENA FLOAT, WARTOSC DOUBLE PRECISION, "
-             "KWOTA NUMERIC(9,2), MALA SMALLINT, DATA DATE)",
-             "CREATE TABLE ZLECENIA (IDZLECENIA INTEGER, IDUSLUGI INTEGER, AKT CHAR(1))",
-             "CREATE TABLE USLUGI (IDUSLUGI INTEGER, NAZWA VARCHAR(20))",
-             "CREATE GENERATOR G_FIRMY",
-             "CREATE PROCEDURE GET_KEY (GENTYPE INTEGER) RETURNS (NEWKEY INTEGER) AS\n"
-             "BEGIN\n  NEWKEY = -1;\n  IF (:GENTYPE = 1) THEN\n  BEGIN\n"
-             "    NEWKEY = GEN_ID(G_FIRMY, 1);\n    SUSPEND;\n  END\nEND",
-             "CREATE PROCEDURE PODWOJ (A INTEGER) RETURNS (WYNIK INTEGER) AS\n"
-             "BEGIN\n  WYNIK = :A * 2;\nEND"});
+        createDatabase({"CREATE TABLE KARTA (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(60), "
+                        "KOD CHAR(60), ILOSC INTEGER, CENA FLOAT, WARTOSC DOUBLE PRECISION, "
+                        "KWOTA NUMERIC(9,2), MALA SMALLINT, DATA DATE)",
+                        "CREATE TABLE ZLECENIA (IDZLECENIA INTEGER, IDUSLUGI INTEGER, AKT CHAR(1))",
+                        "CREATE TABLE USLUGI (IDUSLUGI INTEGER, NAZWA VARCHAR(20))",
+                        "CREATE GENERATOR G_FIRMY",
+                        "CREATE PROCEDURE GET_KEY (GENTYPE INTEGER) RETURNS (NEWKEY INTEGER) AS\n"
+                        "BEGIN\n  NEWKEY = -1;\n  IF (:GENTYPE = 1) THEN\n  BEGIN\n"
+                        "    NEWKEY = GEN_ID(G_FIRMY, 1);\n    SUSPEND;\n  END\nEND",
+                        "CREATE PROCEDURE PODWOJ (A INTEGER) RETURNS (WYNIK INTEGER) AS\n"
+                        "BEGIN\n  WYNIK = :A * 2;\nEND"},
+                       {}, FreshDatabase::Content::Empty);
     }
 
     void SetUp() override {

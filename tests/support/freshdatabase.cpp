@@ -7,7 +7,12 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "creationscript.h"
+#include "databasecreator.h"
+#include "errorlog.h"
 #include "tfibdatabase.h"
+#include "tfibquery.h"
+#include "tfibtransaction.h"
 
 namespace {
 
@@ -22,35 +27,53 @@ void useWritableLockFolder() {
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
 
-// What every fresh database holds from the start.
-void createTemplate(const QString& path) {
+// The template is made the way the database window makes a database, so a fresh
+// database is what a user gets. Its making is no event of the test's: it stays out of
+// any error log the test has set up.
+void createTemplate(const QString& path, FreshDatabase::Content content) {
+    const QString logFolder = errorlog::dataFolder();
+    errorlog::setDataFolder(QString());
     TFIBDatabase database;
-    database.setLocation(path);
-    database.parameters() = {QStringLiteral("user \"%1\"").arg(FreshDatabase::kUser),
-                             QStringLiteral("password \"%1\"").arg(FreshDatabase::kPassword)};
-    database.createDatabase();
-    database.setConnected(false);
+    TFIBTransaction transaction(&database);
+    TFIBQuery statement(&database, &transaction);
+    const QStringList script =
+        content == FreshDatabase::Content::Program ? creationScript() : QStringList();
+    const bool created = createDatabaseFromScript(database, transaction, statement,
+                                                  {path, QString::fromLatin1(FreshDatabase::kUser),
+                                                   QString::fromLatin1(FreshDatabase::kPassword)},
+                                                  script);
+    database.closeByForce();
+    errorlog::setDataFolder(logFolder);
+    if (!created)
+        throw std::runtime_error("cannot create the template database " + path.toStdString());
 }
 
-const QString& templatePath() {
-    static const QString path = [] {
-        useWritableLockFolder();
-        // Lives until the process ends; the folder goes with it.
-        static QTemporaryDir folder;
-        if (!folder.isValid()) throw std::runtime_error("no temporary folder for the template");
-        const QString file = folder.filePath(QStringLiteral("template.fdb"));
-        createTemplate(file);
-        return file;
-    }();
-    return path;
+QString createTemplateFile(const QString& name, FreshDatabase::Content content) {
+    useWritableLockFolder();
+    // Lives until the process ends; the folder goes with it.
+    static QTemporaryDir folder;
+    if (!folder.isValid()) throw std::runtime_error("no temporary folder for the templates");
+    const QString file = folder.filePath(name);
+    createTemplate(file, content);
+    return file;
+}
+
+// Each template is made when a test first asks for a database of its kind.
+const QString& templatePath(FreshDatabase::Content content) {
+    if (content == FreshDatabase::Content::Empty) {
+        static const QString empty = createTemplateFile(QStringLiteral("empty.fdb"), content);
+        return empty;
+    }
+    static const QString program = createTemplateFile(QStringLiteral("program.fdb"), content);
+    return program;
 }
 
 }  // namespace
 
-FreshDatabase::FreshDatabase() : FreshDatabase(Engine::Embedded) {}
+FreshDatabase::FreshDatabase(Content content) : FreshDatabase(Engine::Embedded, content) {}
 
-FreshDatabase::FreshDatabase(Engine engine) {
-    const QString source = templatePath();
+FreshDatabase::FreshDatabase(Engine engine, Content content) {
+    const QString source = templatePath(content);
     if (!m_dir.isValid()) throw std::runtime_error("no temporary folder for a fresh database");
     m_path = m_dir.filePath(QStringLiteral("test.fdb"));
     if (!QFile::copy(source, m_path))
@@ -82,7 +105,7 @@ void FreshDatabase::connect(TFIBDatabase& database) const {
     database.setConnected(true);
 }
 
-ServerDatabase::ServerDatabase() : FreshDatabase(Engine::Server) {}
+ServerDatabase::ServerDatabase() : FreshDatabase(Engine::Server, Content::Program) {}
 
 QString ServerDatabase::serverHost() {
     return qEnvironmentVariable("QUILVANE_TEST_FBSERVER");

@@ -8,15 +8,22 @@
 
 class TFIBDatabase;
 
-// An empty dialect-1 database of the test's own, in a temporary folder removed
-// afterwards, opened by the embedded engine. Every one is a copy of a template that
+// A dialect-1 database of the test's own, in a temporary folder removed afterwards,
+// opened by the embedded engine. By default it is a new program database: the
+// program's creation script has run on it. Every one is a copy of a template that
 // is created once per test process, so a test pays a file copy, not a creation.
 class FreshDatabase {
 public:
     static constexpr const char* kUser = "SYSDBA";
     static constexpr const char* kPassword = "lanternox";
 
-    FreshDatabase();
+    // What the database holds from the start.
+    enum class Content {
+        Program,  // the program's schema and initial rows
+        Empty,    // nothing: for tests of the access layer that bring tables of their own
+    };
+
+    explicit FreshDatabase(Content content = Content::Program);
     FreshDatabase(const FreshDatabase&) = delete;
     FreshDatabase& operator=(const FreshDatabase&) = delete;
 
@@ -32,7 +39,7 @@ public:
 
 protected:
     enum class Engine { Embedded, Server };
-    explicit FreshDatabase(Engine engine);
+    FreshDatabase(Engine engine, Content content);
 
 private:
     QTemporaryDir m_dir;
@@ -40,7 +47,7 @@ private:
     QString m_location;
 };
 
-// A fresh database that the test run's Firebird server opens, reached as
+// A fresh program database that the test run's Firebird server opens, reached as
 // "host:/path". Its folder and file are open to the user the server runs as.
 class ServerDatabase : public FreshDatabase {
 public:

@@ -1,0 +1,211 @@
+#include "schema.h"
+
+namespace schema {
+
+namespace {
+
+constexpr bool kRequired = true;
+
+Column integer(const QString& name, bool required = false) {
+    return {name, ColumnType::Integer, 0, required};
+}
+
+Column floating(const QString& name) {
+    return {name, ColumnType::Float, 0, false};
+}
+
+Column character(const QString& name, int length, bool required = false) {
+    return {name, ColumnType::Char, length, required};
+}
+
+Column varchar(const QString& name, int length, bool required = false) {
+    return {name, ColumnType::Varchar, length, required};
+}
+
+QList<Table> declareTables() {
+    return {
+        {"SYSTEM",
+         {character("RODZAJ", 5, kRequired), varchar("KLUCZ", 20, kRequired),
+          varchar("WARTOSC", 200)},
+         {"RODZAJ", "KLUCZ"}},
+        {"USERZY",
+         {varchar("NAZWA", 20, kRequired), varchar("HASLO", 20, kRequired), varchar("OPIS", 100),
+          character("SUPERVISOR", 1, kRequired)},
+         {"NAZWA"}},
+        {"UPRAWNIENIA",
+         {varchar("NAZWA", 20, kRequired), varchar("UPR", 3, kRequired)},
+         {"NAZWA", "UPR"}},
+        {"NOTATKI",
+         {integer("IDNOTATKI", kRequired), varchar("DATA", 10), varchar("OPIS", 254),
+          varchar("RESERVED", 10)},
+         {"IDNOTATKI"}},
+        {"OSOBOWA",
+         {varchar("NREWID", 20, kRequired), varchar("NIP", 13), varchar("NAZWISKO", 50, kRequired),
+          varchar("IMIE", 30, kRequired), varchar("ADRES", 50), varchar("NUMER", 10),
+          varchar("KOD", 10), varchar("MIASTO", 50), varchar("KRAJ", 30), varchar("TELEFON", 100),
+          varchar("KONTAKT", 2000), varchar("INNE", 2000), varchar("EMAIL", 100)},
+         {"NREWID"}},
+        {"FIRMY",
+         {integer("IDFIRMY", kRequired),
+          integer("RDKON"),
+          varchar("NAZWA", 254, kRequired),
+          varchar("KODPOCZT", 10),
+          varchar("MIASTO", 50),
+          varchar("ADRES", 80),
+          varchar("NUMER", 10),
+          varchar("KRAJ", 30),
+          varchar("NIP", 13),
+          varchar("NIPUE", 20),
+          varchar("REGON", 9),
+          varchar("BANK", 100),
+          varchar("ROR", 40),
+          varchar("TELEFON", 100),
+          varchar("FAX", 100),
+          varchar("EMAIL", 100),
+          varchar("WWW", 100),
+          varchar("KONTAKT", 2000),
+          varchar("INNE", 2000),
+          character("NIEUCZCIWY", 1)},
+         {"IDFIRMY"}},
+        {"SLOWNIK",
+         {integer("KOD", kRequired), character("IDSLOWNIK", 5, kRequired),
+          varchar("OPIS", 100, kRequired), varchar("UZUP1", 20), varchar("UZUP2", 20)},
+         {"KOD"}},
+        {"ZLECENIA",
+         {integer("IDZLECENIA", kRequired),
+          {"LP", ColumnType::Integer, 0, kRequired, 3},
+          integer("ZLECENIODAWCA", kRequired),
+          varchar("OPIEKUN", 20),
+          integer("IDUSLUGI"),
+          varchar("NRZLECENIA", 30),
+          integer("RDZLE"),
+          varchar("NAZWA", 200),
+          varchar("UWAGIKLIENTA", 2000),
+          varchar("UWAGI", 2000),
+          varchar("MATERIALY", 2000),
+          integer("DATAZLECENIA"),
+          integer("TERMIN"),
+          integer("DATAREALIZACJI"),
+          integer("STATU"),
+          varchar("NRDOKUMENTU", 50),
+          character("CZYZAPLACONO", 1, kRequired),
+          floating("DOZAPLATY"),
+          integer("TERMINPLAT"),
+          floating("NETTO"),
+          floating("VAT"),
+          floating("BRUTTO"),
+          varchar("INNE1", 254),
+          varchar("INNE2", 254),
+          varchar("INNE3", 254)},
+         {"IDZLECENIA"}},
+        {"POZYCJE",
+         {integer("IDPOZYCJE", kRequired), varchar("WYKONAWCA", 20),
+          integer("IDZLECENIA", kRequired), integer("IDUSLUGI", kRequired), integer("LP"),
+          varchar("NAZWA", 254), varchar("OPISPOZYCJI", 2000), integer("STATP"), integer("DATAOD"),
+          integer("TERMIN"), floating("ILOSC"), floating("NETTO"), floating("VAT"),
+          floating("BRUTTO")},
+         {"IDPOZYCJE"}},
+        {"TERMINY",
+         {integer("IDTERMINY", kRequired), integer("IDZLECENIA", kRequired),
+          integer("DATATERMINU", kRequired), integer("RDTER"), varchar("OPISTERMINU", 2000),
+          varchar("INNE", 254), character("AKT", 1, kRequired)},
+         {"IDTERMINY"}},
+        {"HISTORIA",
+         {integer("IDHISTORIA", kRequired), varchar("WYKONAWCA", 20),
+          integer("IDZLECENIA", kRequired), integer("DATACZYNNOSCI"),
+          varchar("NAZWA", 254, kRequired), varchar("OPISHISTORII", 2000)},
+         {"IDHISTORIA"}},
+        {"USLUGI",
+         {integer("IDUSLUGI", kRequired), integer("USLTO", kRequired), integer("RDUSL"),
+          varchar("NAZWA", 254, kRequired), varchar("OPISUSLUGI", 2000), floating("NETTO"),
+          floating("VAT"), floating("BRUTTO"), floating("ILOSC"), floating("PRZYPOMNIJ"),
+          character("AKT", 1, kRequired)},
+         {"IDUSLUGI"}},
+    };
+}
+
+// GET_KEY hands out the value plus 1: the first contractor a user adds gets 3, the
+// first dictionary entry 101, past the own company and the fixed entries 1-15.
+QList<Generator> declareGenerators() {
+    return {
+        {"G_USLUGI", "USLUGI", 7, 0},     {"G_FIRMY", "FIRMY", 1, 2},
+        {"G_SLOWNIK", "SLOWNIK", 2, 100}, {"G_ZLECENIA", "ZLECENIA", 3, 0},
+        {"G_POZYCJE", "POZYCJE", 4, 0},   {"G_TERMINY", "TERMINY", 5, 0},
+        {"G_HISTORIA", "HISTORIA", 6, 0},
+    };
+}
+
+QList<SystemSetting> declareSystemSettings() {
+    return {
+        {"NRZLE", "AUTON", "T"},
+        {"NRZLE", "ZERUJ", "T"},
+        {"NRZLE", "ZERCO", "M"},
+        {"NRZLE", "OSTMR", "0"},
+        {"NRZLE", "NUMER", "0"},
+        {"NRZLE", "FORMA", "[NR]/[MM]/[RRRR]"},
+        {"CONFG", "uzyjInne1", "T"},
+        {"CONFG", "nazwaInne1", "Inne 1"},
+        {"CONFG", "uzyjInne2", "T"},
+        {"CONFG", "nazwaInne2", "Inne 2"},
+        {"CONFG", "uzyjInne3", "T"},
+        {"CONFG", "nazwaInne3", "Inne 3"},
+        {"UPDAT", "DBUPDATEDTO", QString::number(kStructureVersion)},
+    };
+}
+
+Row dictionaryEntry(int code, const QString& dictionary, const QString& text) {
+    return {"SLOWNIK", {"KOD", "IDSLOWNIK", "OPIS"}, {code, dictionary, text}};
+}
+
+// The dictionary codes 1-15 are fixed: the program refers to them by number.
+QList<Row> declareInitialRows() {
+    QList<Row> rows = {
+        {"USERZY",
+         {"NAZWA", "HASLO", "OPIS", "SUPERVISOR"},
+         {QStringLiteral("admin"), QStringLiteral("tulip"), QStringLiteral("Administrator"),
+          QStringLiteral("T")}},
+        {"FIRMY", {"IDFIRMY", "NAZWA"}, {1, QStringLiteral("Właściciel")}},
+    };
+    const QStringList kinds = {QStringLiteral("Usługa"), QStringLiteral("Towar"),
+                               QStringLiteral("Inne")};
+    const QStringList statuses = {QStringLiteral("W przygotowaniu"), QStringLiteral("W realizacji"),
+                                  QStringLiteral("Zakończone"), QStringLiteral("Anulowane")};
+    const QStringList vatRates = {"0", "5", "8", "23"};
+    int code = 1;
+    for (const QString& text : kinds) rows.append(dictionaryEntry(code++, "USLTO", text));
+    for (const QString& text : statuses) rows.append(dictionaryEntry(code++, "STATU", text));
+    for (const QString& text : statuses) rows.append(dictionaryEntry(code++, "STATP", text));
+    for (const QString& text : vatRates) rows.append(dictionaryEntry(code++, "VATST", text));
+    return rows;
+}
+
+}  // namespace
+
+const QList<Table>& tables() {
+    static const QList<Table> declared = declareTables();
+    return declared;
+}
+
+const QList<Generator>& generators() {
+    static const QList<Generator> declared = declareGenerators();
+    return declared;
+}
+
+const QStringList& generatorSettingOrder() {
+    // The original script set the own company's generator first.
+    static const QStringList order = {"G_FIRMY",   "G_USLUGI",  "G_SLOWNIK", "G_ZLECENIA",
+                                      "G_POZYCJE", "G_TERMINY", "G_HISTORIA"};
+    return order;
+}
+
+const QList<SystemSetting>& systemSettings() {
+    static const QList<SystemSetting> declared = declareSystemSettings();
+    return declared;
+}
+
+const QList<Row>& initialRows() {
+    static const QList<Row> declared = declareInitialRows();
+    return declared;
+}
+
+}  // namespace schema
