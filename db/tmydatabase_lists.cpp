@@ -1,0 +1,176 @@
+#include <QComboBox>
+
+#include "databaseerror.h"
+#include "errorlog.h"
+#include "tmydatabase.h"
+#include "tmydatabase_support.h"
+
+using tmydatabase::ControlsDisabled;
+
+namespace {
+
+// The contractor chooser's filter lines of the contractor list's select text, with
+// the parameter each one uses.
+struct ChooserFilterLine {
+    int line;
+    const char* condition;
+    const char* parameter;
+};
+constexpr ChooserFilterLine kKindLine{9, "AND RDKON LIKE :RDKON ", "RDKON"};
+constexpr ChooserFilterLine kNameLine{10, "AND UPPER(NAZWA) LIKE :NAZWA ", "NAZWA"};
+constexpr ChooserFilterLine kNipLine{11, "AND NIP LIKE :NIP ", "NIP"};
+constexpr ChooserFilterLine kTownLine{12, "AND UPPER(MIASTO) LIKE :MIASTO ", "MIASTO"};
+
+void putLine(QStringList& lines, int index, const QString& text) {
+    if (index < 0) return;
+    while (lines.size() <= index) lines.append(QString());
+    lines[index] = text;
+}
+
+// The server's UPPER on text without a character set changes a-z only; the typed
+// value is made to match it, so a Polish letter matches only itself.
+QString upperAsciiLetters(QString text) {
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+    return text;
+}
+
+QString contains(const QString& value) {
+    return QLatin1Char('%') + value + QLatin1Char('%');
+}
+
+}  // namespace
+
+QStringList TmyDataBase::listLines(TFIBDataSet& dataSet, const ListDefinition& definition,
+                                   const TqueryParam& state) const {
+    QStringList lines = dataSet.selectSql();
+    for (int i = 0; i < definition.fragmentLines.size(); ++i)
+        putLine(lines, definition.fragmentLines[i], state.fragments.value(i));
+    putLine(lines, definition.onlyActiveLine,
+            m_onlyActive ? QStringLiteral("AND AKT=\"T\"") : QString());
+    putLine(lines, definition.sortLine, state.sortColumn);
+    putLine(lines, definition.directionLine,
+            state.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    return lines;
+}
+
+bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definition,
+                           QStringList lines, const std::function<void()>& setParameters,
+                           qint64 errorCode) {
+    try {
+        dataSet.close();
+        // An unchanged text keeps its prepared statement.
+        if (lines != dataSet.selectSql()) dataSet.setSelectSql(lines);
+        if (setParameters) setParameters();
+        // Before opening, so that a grid's first look at the rows shows them formatted.
+        installDisplayHooks(dataSet, definition.displayHooks, m_displayFormat);
+        dataSet.open();
+        return true;
+    } catch (const DatabaseError& error) {
+        dataSet.close();
+        errorlog::reportError(error.text(), true, errorCode);
+        return false;
+    }
+}
+
+bool TmyDataBase::refreshList(ListId id) {
+    return refreshList(listDataSet(id), listDefinition(id), queryParam(id));
+}
+
+bool TmyDataBase::refreshList(TFIBDataSet& dataSet, const ListDefinition& definition,
+                              const TqueryParam& state) {
+    return openList(dataSet, definition, listLines(dataSet, definition, state), {},
+                    definition.errorCode);
+}
+
+bool TmyDataBase::refreshEmployeesFor(const QString& nrewid) {
+    const ListDefinition& definition = listDefinition(ListId::Employees);
+    QStringList lines = listLines(DBFEmployees, definition, queryParam(ListId::Employees));
+    putLine(lines, definition.fragmentLines.value(0, 31), QStringLiteral("AND NREWID=:NREWID"));
+    return openList(
+        DBFEmployees, definition, lines,
+        [&] { DBFEmployees.setParamText(QStringLiteral("NREWID"), nrewid); }, 252236);
+}
+
+bool TmyDataBase::refreshFirmsWithFilters() {
+    const ListDefinition& definition = listDefinition(ListId::Firms);
+    QStringList lines = listLines(DBFFirms, definition, queryParam(ListId::Firms));
+    const ContractorFilter filter = firmsFilter;
+    const auto used = [](const QString& value) { return !value.trimmed().isEmpty(); };
+    const QList<std::pair<ChooserFilterLine, bool>> filters{
+        {kKindLine, used(filter.kind)},
+        {kNameLine, used(filter.name)},
+        {kNipLine, used(filter.nip)},
+        {kTownLine, used(filter.town)},
+    };
+    for (const auto& [line, on] : filters)
+        putLine(lines, line.line, on ? QString::fromLatin1(line.condition) : QString());
+    const auto setParameters = [&] {
+        if (used(filter.kind))
+            DBFFirms.setParamInteger(kKindLine.parameter, filter.kind.trimmed().toInt());
+        if (used(filter.name))
+            DBFFirms.setParamText(kNameLine.parameter, contains(upperAsciiLetters(filter.name)));
+        if (used(filter.nip)) DBFFirms.setParamText(kNipLine.parameter, contains(filter.nip));
+        if (used(filter.town))
+            DBFFirms.setParamText(kTownLine.parameter, contains(upperAsciiLetters(filter.town)));
+    };
+    return openList(DBFFirms, definition, lines, setParameters, 141533);
+}
+
+bool TmyDataBase::refreshDataSet(TFIBDataSet& dataSet) {
+    try {
+        dataSet.close();
+        dataSet.open();
+        return true;
+    } catch (const DatabaseError& error) {
+        dataSet.close();
+        errorlog::reportError(error.text() + QLatin1Char(' ') + dataSet.objectName(), true, 702011);
+        return false;
+    }
+}
+
+bool TmyDataBase::openDictionary(const QString& dictionaryCode) {
+    try {
+        DBFDictionary.close();
+        DBFDictionary.setParamText(QStringLiteral("IDSLOWNIK"), dictionaryCode);
+        DBFDictionary.open();
+        return true;
+    } catch (const DatabaseError& error) {
+        DBFDictionary.close();
+        errorlog::reportError(error.text(), true, 36);
+        return false;
+    }
+}
+
+bool TmyDataBase::openCheckDataSet(TFIBDataSet& dataSet, int idataod, int idatado) {
+    try {
+        dataSet.close();
+        dataSet.setParamInteger(QStringLiteral("IDATAOD"), idataod);
+        if (idatado >= 0) dataSet.setParamInteger(QStringLiteral("IDATADO"), idatado);
+        dataSet.open();
+        return true;
+    } catch (const DatabaseError& error) {
+        dataSet.close();
+        errorlog::reportError(error.text(), true, 112058);
+        return false;
+    }
+}
+
+QStringList TmyDataBase::vatChoices() {
+    QStringList choices{QString()};
+    try {
+        DBFVat.close();
+        DBFVat.open();
+        ControlsDisabled scan(DBFVat);
+        for (DBFVat.first(); !DBFVat.eof(); DBFVat.next())
+            choices.append(DBFVat.field(QStringLiteral("OPIS")).asString());
+    } catch (const DatabaseError& error) {
+        errorlog::reportError(error.text(), true, 280914);
+    }
+    return choices;
+}
+
+void TmyDataBase::fillVatChoices(QComboBox& box) {
+    box.clear();
+    box.addItems(vatChoices());
+}
