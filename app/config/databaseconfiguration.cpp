@@ -1,0 +1,84 @@
+#include "databaseconfiguration.h"
+
+#include <optional>
+
+#include "configdat.h"
+#include "errorlog.h"
+#include "inifile.h"
+#include "legacydatabasesettings.h"
+#include "registrystore.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("DATABASE");
+const QString kLocation = QStringLiteral("lokalizacja");
+const QString kUser = QStringLiteral("uzytkownik");
+
+constexpr qint64 kStoreErrorCode = 101756;
+constexpr qint64 kReadErrorCode = 101749;
+
+bool refuseStore(const QString& error) {
+    errorlog::reportError(error, true, kStoreErrorCode);
+    return false;
+}
+
+StoredDatabaseConfiguration takeOverLegacySettings(const QString& dataFolder,
+                                                   const platform::RegistryStore& registry) {
+    const LegacyDatabaseSettings legacy = readLegacyDatabaseSettings(registry);
+    // Settings read only in part are not stored: the next start tries the registry again.
+    if (legacy.error.isEmpty())
+        storeDatabaseConfiguration(dataFolder, legacy.settings);
+    else
+        errorlog::writeLine(QStringLiteral("[0020180314]  ") + legacy.error);
+    return {StoredDatabaseConfiguration::State::Found, legacy.settings};
+}
+
+}  // namespace
+
+QString optionsFilePath(const QString& dataFolder) {
+    return dataFolder + QStringLiteral("/Quilvane.ini");
+}
+
+QString configDatFilePath(const QString& dataFolder) {
+    return dataFolder + QStringLiteral("/config.dat");
+}
+
+bool storeDatabaseConfiguration(const QString& dataFolder, const DatabaseSettings& settings) {
+    const QString refusal = configdat::passwordRefusal(settings.password);
+    if (!refusal.isEmpty()) return refuseStore(refusal);
+
+    IniFile options(optionsFilePath(dataFolder));
+    if (!options.writeStrings(kSection, {{kLocation, settings.location}, {kUser, settings.user}}))
+        return refuseStore(options.errorString());
+
+    QString error;
+    if (!configdat::writePassword(configDatFilePath(dataFolder), settings.password, &error))
+        return refuseStore(error);
+    return true;
+}
+
+StoredDatabaseConfiguration locateDatabaseConfiguration(const QString& dataFolder,
+                                                        const platform::RegistryStore& registry) {
+    StoredDatabaseConfiguration result;
+    const IniFile options(optionsFilePath(dataFolder));
+    result.settings.location = options.readString(kSection, kLocation, QString());
+    result.settings.user = options.readString(kSection, kUser, QString());
+
+    if (result.settings.location.isEmpty()) {
+        if (registry.keyExists(kLegacyDatabaseKey))
+            return takeOverLegacySettings(dataFolder, registry);
+        return result;
+    }
+
+    QString error;
+    const std::optional<QString> password =
+        configdat::readPassword(configDatFilePath(dataFolder), &error);
+    if (!password) {
+        errorlog::reportError(error, true, kReadErrorCode);
+        result.state = StoredDatabaseConfiguration::State::Unreadable;
+        return result;
+    }
+    result.settings.password = *password;
+    result.state = StoredDatabaseConfiguration::State::Found;
+    return result;
+}
