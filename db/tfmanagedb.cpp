@@ -1,0 +1,332 @@
+#include "tfmanagedb.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "creationscript.h"
+#include "databasecreator.h"
+#include "filedialogs.h"
+#include "messages.h"
+#include "tfibdatabase.h"
+#include "tfibquery.h"
+#include "tfibtransaction.h"
+#include "tvxutilities.h"
+
+namespace {
+
+const QString kDefaultUserHint = QStringLiteral("domyślnie:  SYSDBA");
+const QString kDefaultPasswordHint = QStringLiteral("domyślnie:  lanternox");
+const QString kFileDialogTitle = QStringLiteral("Wskaż lokalizację pliku bazy danych");
+const QStringList kFileDialogFilters = {QStringLiteral("Wszystkie pliki (*.*)"),
+                                        QStringLiteral("Baza danych (*.fdb)")};
+
+QLineEdit* field(const QString& objectName, QWidget* parent, bool password = false) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    if (password) edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QPushButton* button(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A field with its label and the hint of the default value beside it; the label
+// names the field for screen readers.
+void addRow(QFormLayout* form, const QString& label, QLineEdit* edit, const QString& hint,
+            QWidget* extra = nullptr) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    if (extra) row->addWidget(extra);
+    if (!hint.isEmpty()) row->addWidget(new QLabel(hint));
+    auto* caption = new QLabel(label);
+    caption->setBuddy(edit);
+    edit->setAccessibleName(label);
+    form->addRow(caption, row);
+}
+
+}  // namespace
+
+TfManageDB::TfManageDB(QWidget* parent)
+    : QDialog(parent),
+      m_settings(&m_ownSettings),
+      m_script(creationScript()),
+      DB(new TFIBDatabase(this)),
+      Trans(new TFIBTransaction(DB, {}, this)),
+      sql(new TFIBQuery(DB, Trans, this)) {
+    setObjectName(QStringLiteral("TfManageDB"));
+    setWindowTitle(QStringLiteral("Quilvane Norvex"));
+    DB->setDefaultTransaction(Trans);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Konfiguracja bazy danych"), this);
+    heading->setObjectName(QStringLiteral("heading"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    heading->setFont(headingFont);
+    layout->addWidget(heading);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl"));
+    m_tabs->addTab(buildQuickTab(), QStringLiteral("  Szybkie zakładanie bazy   "));
+    m_tabs->addTab(buildAdvancedTab(), QStringLiteral("    Zaawansowane   "));
+    layout->addWidget(m_tabs);
+    resize(720, 520);
+}
+
+TfManageDB::~TfManageDB() = default;
+
+QWidget* TfManageDB::buildQuickTab() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tabQuick"));
+    auto* layout = new QVBoxLayout(page);
+    auto* intro = new QLabel(
+        QStringLiteral("Kliknij na przycisk poniżej by w szybki sposób założyć bazę danych z "
+                       "domyślnymi ustawieniami:"),
+        page);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto* quick = button(QStringLiteral("Stwórz bazę danych"), QStringLiteral("SBQuickCreate"), page);
+    quick->setDefault(true);
+    connect(quick, &QPushButton::clicked, this, &TfManageDB::quickCreate);
+    layout->addWidget(quick, 0, Qt::AlignLeft);
+    auto* advice = new QLabel(
+        QStringLiteral("Jeżeli masz już serwer baz danych Firebird albo program ma pracować w "
+                       "sieci na kilku komputerach, przejdź do zakładki \"Zaawansowane\"."),
+        page);
+    advice->setWordWrap(true);
+    layout->addWidget(advice);
+    layout->addStretch(1);
+    auto* sourceCaption = new QLabel(QStringLiteral("Bieżąca lokalizacja bazy danych:"), page);
+    layout->addWidget(sourceCaption);
+    dbSource = new QLabel(page);
+    dbSource->setObjectName(QStringLiteral("dbSource"));
+    dbSource->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    dbSource->setAccessibleName(sourceCaption->text());
+    layout->addWidget(dbSource);
+    auto* close = button(QStringLiteral("&Zamknij"), QStringLiteral("SBZamknij1"), page);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    return page;
+}
+
+QWidget* TfManageDB::buildAdvancedTab() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tabAdvanced"));
+    auto* layout = new QVBoxLayout(page);
+
+    auto* createGroup = new QGroupBox(
+        QStringLiteral(" Stwórz bazę na komputerze, który będzie serwerem baz danych: "), page);
+    auto* createForm = new QFormLayout(createGroup);
+    crName = field(QStringLiteral("crName"), createGroup);
+    crName->setToolTip(QStringLiteral("Miejscie gdzie zostanie umieszczony plik bazy danych."));
+    auto* browseNew = button(QStringLiteral("[...]"), QStringLiteral("SBWskazNowa"), createGroup);
+    browseNew->setToolTip(
+        QStringLiteral("Wskaż lokalizację gdzie zostanie umieszczony plik bazy danych"));
+    browseNew->setAccessibleName(browseNew->toolTip());
+    connect(browseNew, &QPushButton::clicked, this, &TfManageDB::chooseNewFile);
+    addRow(createForm, QStringLiteral("Nazwa i lokalizacja"), crName, {}, browseNew);
+    crUser = field(QStringLiteral("crUser"), createGroup);
+    addRow(createForm, QStringLiteral("Użytkownik"), crUser, kDefaultUserHint);
+    crPassword = field(QStringLiteral("crPassword"), createGroup, true);
+    addRow(createForm, QStringLiteral("Hasło"), crPassword, kDefaultPasswordHint);
+    auto* createButton =
+        button(QStringLiteral("Stwórz bazę danych"), QStringLiteral("SBCreate"), createGroup);
+    connect(createButton, &QPushButton::clicked, this, &TfManageDB::create);
+    createForm->addRow(QString(), createButton);
+    layout->addWidget(createGroup);
+
+    auto* openGroup = new QGroupBox(
+        QStringLiteral(" Wskaż istniejącą bazę umieszczoną na serwerze baz danych: "), page);
+    auto* openForm = new QFormLayout(openGroup);
+    opName = field(QStringLiteral("opName"), openGroup);
+    opName->setToolTip(QStringLiteral("Nazwa i lokalizacja bazy danych na serwerze"));
+    auto* browseExisting =
+        button(QStringLiteral("[...]"), QStringLiteral("SBWskazIstniejaca"), openGroup);
+    browseExisting->setToolTip(
+        QStringLiteral("Wskaż lokalizację istniejącej lokalnej bazy danych"));
+    browseExisting->setAccessibleName(browseExisting->toolTip());
+    connect(browseExisting, &QPushButton::clicked, this, &TfManageDB::chooseExistingFile);
+    addRow(openForm, QStringLiteral("Nazwa i lokalizacja"), opName, {}, browseExisting);
+    opUser = field(QStringLiteral("opUser"), openGroup);
+    addRow(openForm, QStringLiteral("Użytkownik"), opUser, kDefaultUserHint);
+    opPassword = field(QStringLiteral("opPassword"), openGroup, true);
+    addRow(openForm, QStringLiteral("Hasło"), opPassword, kDefaultPasswordHint);
+    auto* openButton =
+        button(QStringLiteral("Otwórz istniejącą"), QStringLiteral("SBOpen"), openGroup);
+    connect(openButton, &QPushButton::clicked, this, &TfManageDB::openExisting);
+    openForm->addRow(QString(), openButton);
+    layout->addWidget(openGroup);
+
+    auto* help = new QPlainTextEdit(page);
+    help->setObjectName(QStringLiteral("helpText"));
+    help->setReadOnly(true);
+    help->setAccessibleName(QStringLiteral("Opis"));
+    help->setPlainText(QStringLiteral(
+        "Plik bazy danych tworzy się na komputerze, na którym działa serwer Firebird. Na tym "
+        "komputerze lokalizacją bazy jest sama ścieżka pliku, np. /srv/quilvane/baza.fdb.\n"
+        "Pozostałe komputery w sieci podają adres IP lub nazwę sieciową serwera, dwukropek i "
+        "ścieżkę pliku na serwerze, np. 192.168.1.10:/srv/quilvane/baza.fdb."));
+    help->setMaximumHeight(90);
+    layout->addWidget(help);
+
+    auto* close = button(QStringLiteral("&Zamknij"), QStringLiteral("SBZamknij2"), page);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    return page;
+}
+
+void TfManageDB::showEvent(QShowEvent* event) {
+    prepareForOpening();
+    QDialog::showEvent(event);
+}
+
+QString TfManageDB::newDatabaseFolder() const { return m_dataFolder + QStringLiteral("/database"); }
+
+void TfManageDB::prepareForOpening() {
+    crName->clear();
+    crUser->clear();
+    crPassword->clear();
+    opName->setText(m_settings->location);
+    opUser->setText(m_settings->user);
+    opPassword->setText(m_settings->password);
+
+    if (TVXUtilities::TrimmedLength(m_settings->location) > 0) {
+        dbSource->setText(m_settings->location);
+        m_openFolder = QFileInfo::exists(m_settings->location)
+                           ? QFileInfo(m_settings->location).absolutePath()
+                           : newDatabaseFolder();
+    } else {
+        dbSource->setText(QStringLiteral("<brak>"));
+        m_openFolder = newDatabaseFolder();
+    }
+    m_tabs->setCurrentIndex(0);
+    crName->setText(newDatabaseFolder() + QStringLiteral("/Quilvane.fdb"));
+    m_saveFolder = newDatabaseFolder();
+}
+
+void TfManageDB::chooseNewFile() {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.title = kFileDialogTitle;
+    request.filters = kFileDialogFilters;
+    request.defaultSuffix = QStringLiteral("fdb");
+    request.folder = m_saveFolder;
+    request.fileName = QStringLiteral("Quilvane.fdb");
+    const QString chosen = chooseFile(this, request);
+    if (!chosen.isEmpty()) crName->setText(chosen);
+}
+
+void TfManageDB::chooseExistingFile() {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Open;
+    request.title = kFileDialogTitle;
+    request.filters = kFileDialogFilters;
+    request.defaultSuffix = QStringLiteral("fdb");
+    request.folder = m_openFolder;
+    const QString chosen = chooseFile(this, request);
+    if (!chosen.isEmpty()) opName->setText(chosen);
+}
+
+bool TfManageDB::validate(QLineEdit* name, QLineEdit* user, QLineEdit* password) {
+    const auto refuse = [this](QLineEdit* edit, const QString& text) {
+        showInformation(QStringLiteral("Informacja"), text);
+        m_tabs->setCurrentIndex(1);
+        edit->setFocus();
+        return false;
+    };
+    if (TVXUtilities::TrimmedLength(name->text()) < 3)
+        return refuse(name,
+                      QStringLiteral("Nie wprowadzono nazwy i lokalizacji bazy. Popraw pole."));
+    // Only emptiness is refused: blanks may be part of a user name or password.
+    if (user->text().isEmpty())
+        return refuse(user, QStringLiteral(
+                                "Nie podano nazwy użytkownika (domyślnie SYSDBA). Popraw pole."));
+    if (password->text().isEmpty())
+        return refuse(password, QStringLiteral("Nie podano hasła do bazy danych (domyślnie "
+                                               "lanternox). Popraw pole."));
+    return true;
+}
+
+void TfManageDB::quickCreate() {
+    crName->setText(newDatabaseFolder() + QStringLiteral("/db") +
+                    QTime::currentTime().toString(QStringLiteral("HHmmss")) +
+                    QStringLiteral("_Quilvane.fdb"));
+    crUser->setText(QStringLiteral("SYSDBA"));
+    crPassword->setText(QStringLiteral("lanternox"));
+    create();
+}
+
+bool TfManageDB::locationFileExists(const QString& location) const {
+    // "host:/path" names a file on that server; only this computer's files can be
+    // looked at from here.
+    const qsizetype colon = location.indexOf(QLatin1Char(':'));
+    if (colon > 0 && !location.startsWith(QLatin1Char('/'))) {
+        const QString host = location.left(colon).toLower();
+        if (host != QLatin1String("localhost") && host != QLatin1String("127.0.0.1")) return false;
+        return QFileInfo::exists(location.mid(colon + 1));
+    }
+    return QFileInfo::exists(location);
+}
+
+void TfManageDB::create() {
+    if (!validate(crName, crUser, crPassword)) return;
+    const DatabaseSettings chosen{crName->text(), crUser->text(), crPassword->text()};
+    if (!createDatabaseFromScript(*DB, *Trans, *sql, chosen, m_script)) {
+        if (locationFileExists(chosen.location))
+            showInformation(
+                QStringLiteral("Błąd"),
+                QStringLiteral("Nie udało się utworzyć bazy danych. Baza prawdopodobnie już "
+                               "istnieje. Sprawdź również czy nazwa użytkownika i hasło zostały "
+                               "wprowadzone poprawnie. Sprawdź też czy na pewno zainstalowano "
+                               "serwer Firebird i czy został on uruchomiony."));
+        else
+            showInformation(
+                QStringLiteral("Błąd"),
+                QStringLiteral("Nie udało się utworzyć bazy danych. Sprawdź czy podana "
+                               "lokalizacja, użytkownik i hasło są poprawne. Sprawdź też czy "
+                               "zainstalowano i uruchomiono serwer baz danych Firebird. Format "
+                               "lokalizacji, np. IP_SERWERA:C:\\katalog\\baza.fdb"));
+        return;
+    }
+    // The window's own connection was only for making the database.
+    DB->closeByForce();
+    *m_settings = chosen;
+    if (m_store) m_store(*m_settings);
+    if (m_connect) m_connect(*m_settings);
+    showInformation(QStringLiteral("Informacja"),
+                    QStringLiteral("Baza danych została utworzona. Możesz rozpocząć już pracę "
+                                   "z programem."));
+    accept();
+}
+
+void TfManageDB::openExisting() {
+    if (!validate(opName, opUser, opPassword)) return;
+    const DatabaseSettings chosen{opName->text(), opUser->text(), opPassword->text()};
+    if (!m_connect || !m_connect(chosen)) {
+        showInformation(
+            QStringLiteral("Błąd"),
+            QStringLiteral("Nie udało się połączyć z bazą danych. Sprawdź czy podana lokalizacja, "
+                           "użytkownik i hasło są poprawne. Sprawdź też czy zainstalowano i "
+                           "uruchomiono serwer baz danych Firebird. Format lokalizacji, np. "
+                           "IP_SERWERA:C:\\katalog\\baza.fdb"));
+        return;
+    }
+    *m_settings = chosen;
+    if (m_store) m_store(*m_settings);
+    accept();
+}

@@ -1,0 +1,116 @@
+#include <QFileInfo>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "errorlog.h"
+#include "freshdatabase.h"
+#include "scriptedmessages.h"
+#include "servertest.h"
+#include "tempappdata.h"
+#include "tfibdatabase.h"
+#include "tfibquery.h"
+#include "tfibtransaction.h"
+#include "tfmanagedb.h"
+
+namespace {
+
+// The advanced tab on a computer that works with a database server.
+class ManageDbOnServer : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        if (IsSkipped()) return;
+        errorlog::setDataFolder(appData.dataFolder());
+        window.setDataFolder(appData.dataFolder());
+        window.setSettings(&settings);
+        window.setStoreConfiguration([this](const DatabaseSettings& s) { stored.append(s); });
+        window.setConnectDataModule([](const DatabaseSettings& s) {
+            TFIBDatabase probe;
+            probe.setLocation(s.location);
+            probe.parameters() = {"user_name=" + s.user, "password=" + s.password};
+            try {
+                probe.setConnected(true);
+            } catch (...) {
+                return false;
+            }
+            return true;
+        });
+    }
+    void TearDown() override { errorlog::setDataFolder(QString()); }
+
+    void fill(const char* prefix, const QString& location, const QString& password) {
+        window.findChild<QLineEdit*>(QString("%1Name").arg(prefix))->setText(location);
+        window.findChild<QLineEdit*>(QString("%1User").arg(prefix))->setText("SYSDBA");
+        window.findChild<QLineEdit*>(QString("%1Password").arg(prefix))->setText(password);
+    }
+
+    TempAppData appData;
+    DatabaseSettings settings;
+    QList<DatabaseSettings> stored;
+    TfManageDB window;
+};
+
+TEST_F(ManageDbOnServer, CreatesAProgramDatabaseOnTheServerAndOpensItAgain) {
+    // A folder the server may write to, beside a database the server already serves.
+    ServerDatabase neighbour;
+    const QString path = QFileInfo(neighbour.path()).absolutePath() + QStringLiteral("/nowa.fdb");
+    const QString location = ServerDatabase::serverHost() + QLatin1Char(':') + path;
+
+    window.show();
+    ScriptedMessages messages;
+    fill("cr", location, "lanternox");
+    window.create();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Baza danych została utworzona. Możesz rozpocząć już pracę z programem."));
+    EXPECT_EQ(settings.location, location);
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    // The new database holds the program's rows, read through the server.
+    TFIBDatabase db;
+    db.setLocation(location);
+    db.parameters() = FreshDatabase::connectionParameters();
+    db.setConnected(true);
+    TFIBTransaction t(&db);
+    t.start();
+    TFIBQuery q(&db, &t);
+    q.setSql({"SELECT NAZWA FROM FIRMY WHERE IDFIRMY=1"});
+    q.execute();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("Właściciel"));
+    t.commit();
+    db.setConnected(false);
+
+    // Creating it again is refused as a database that probably exists.
+    messages.clear();
+    window.show();
+    fill("cr", location, "lanternox");
+    window.create();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Baza prawdopodobnie już istnieje")));
+
+    // Another workstation points its program at it.
+    messages.clear();
+    settings = {};
+    stored.clear();
+    window.show();
+    fill("op", location, "lanternox");
+    window.openExisting();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(settings.location, location);
+    ASSERT_EQ(stored.size(), 1);
+}
+
+TEST_F(ManageDbOnServer, AWrongPasswordDoesNotCreateADatabase) {
+    ServerDatabase neighbour;
+    const QString path = QFileInfo(neighbour.path()).absolutePath() + QStringLiteral("/zla.fdb");
+    window.show();
+    ScriptedMessages messages;
+    fill("cr", ServerDatabase::serverHost() + QLatin1Char(':') + path, "zle-haslo");
+    window.create();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(stored.isEmpty());
+}
+
+}  // namespace
