@@ -41,6 +41,7 @@ QPushButton* button(const QString& caption, const QString& objectName, QWidget* 
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(objectName);
     b->setAutoDefault(false);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return b;
 }
 
@@ -100,7 +101,8 @@ QWidget* TfManageDB::buildQuickTab() {
         page);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    auto* quick = button(QStringLiteral("Stwórz bazę danych"), QStringLiteral("SBQuickCreate"), page);
+    auto* quick =
+        button(QStringLiteral("Stwórz bazę danych"), QStringLiteral("SBQuickCreate"), page);
     quick->setDefault(true);
     connect(quick, &QPushButton::clicked, this, &TfManageDB::quickCreate);
     layout->addWidget(quick, 0, Qt::AlignLeft);
@@ -148,6 +150,7 @@ QWidget* TfManageDB::buildAdvancedTab() {
         button(QStringLiteral("Stwórz bazę danych"), QStringLiteral("SBCreate"), createGroup);
     connect(createButton, &QPushButton::clicked, this, &TfManageDB::create);
     createForm->addRow(QString(), createButton);
+    createForm->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     layout->addWidget(createGroup);
 
     auto* openGroup = new QGroupBox(
@@ -195,7 +198,9 @@ void TfManageDB::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-QString TfManageDB::newDatabaseFolder() const { return m_dataFolder + QStringLiteral("/database"); }
+QString TfManageDB::newDatabaseFolder() const {
+    return m_dataFolder + QStringLiteral("/database");
+}
 
 void TfManageDB::prepareForOpening() {
     crName->clear();
@@ -254,8 +259,8 @@ bool TfManageDB::validate(QLineEdit* name, QLineEdit* user, QLineEdit* password)
                       QStringLiteral("Nie wprowadzono nazwy i lokalizacji bazy. Popraw pole."));
     // Only emptiness is refused: blanks may be part of a user name or password.
     if (user->text().isEmpty())
-        return refuse(user, QStringLiteral(
-                                "Nie podano nazwy użytkownika (domyślnie SYSDBA). Popraw pole."));
+        return refuse(
+            user, QStringLiteral("Nie podano nazwy użytkownika (domyślnie SYSDBA). Popraw pole."));
     if (password->text().isEmpty())
         return refuse(password, QStringLiteral("Nie podano hasła do bazy danych (domyślnie "
                                                "lanternox). Popraw pole."));

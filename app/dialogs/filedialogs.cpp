@@ -7,9 +7,13 @@ namespace {
 FileDialogScript* g_script = nullptr;
 }
 
-void installFileDialogScript(FileDialogScript* script) { g_script = script; }
+void installFileDialogScript(FileDialogScript* script) {
+    g_script = script;
+}
 
-FileDialogScript* installedFileDialogScript() { return g_script; }
+FileDialogScript* installedFileDialogScript() {
+    return g_script;
+}
 
 QString chooseFile(QWidget* parent, const FileDialogRequest& request) {
     if (g_script) return g_script->answer(request);

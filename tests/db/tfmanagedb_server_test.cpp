@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <gtest/gtest.h>
 
 #include "errorlog.h"
 #include "freshdatabase.h"
@@ -61,8 +61,9 @@ TEST_F(ManageDbOnServer, CreatesAProgramDatabaseOnTheServerAndOpensItAgain) {
     fill("cr", location, "lanternox");
     window.create();
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(messages.shown()[0].text,
-              QStringLiteral("Baza danych została utworzona. Możesz rozpocząć już pracę z programem."));
+    EXPECT_EQ(
+        messages.shown()[0].text,
+        QStringLiteral("Baza danych została utworzona. Możesz rozpocząć już pracę z programem."));
     EXPECT_EQ(settings.location, location);
     EXPECT_TRUE(QFileInfo::exists(path));
 
@@ -86,7 +87,8 @@ TEST_F(ManageDbOnServer, CreatesAProgramDatabaseOnTheServerAndOpensItAgain) {
     fill("cr", location, "lanternox");
     window.create();
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Baza prawdopodobnie już istnieje")));
+    EXPECT_TRUE(
+        messages.shown()[0].text.contains(QStringLiteral("Baza prawdopodobnie już istnieje")));
 
     // Another workstation points its program at it.
     messages.clear();

@@ -8,7 +8,8 @@ ScriptedFileDialogs::ScriptedFileDialogs() : m_previous(installedFileDialogScrip
 
 ScriptedFileDialogs::~ScriptedFileDialogs() {
     installFileDialogScript(m_previous);
-    EXPECT_TRUE(m_answers.isEmpty()) << m_answers.size() << " file dialog answers were never asked for";
+    EXPECT_TRUE(m_answers.isEmpty())
+        << m_answers.size() << " file dialog answers were never asked for";
 }
 
 QString ScriptedFileDialogs::answer(const FileDialogRequest& request) {
