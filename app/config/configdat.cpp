@@ -31,11 +31,10 @@ QString shownPath(const QString& path) {
 }  // namespace
 
 QString passwordRefusal(const QString& password) {
-    const QString unencodable = win1250::unencodableCharacters(password);
-    if (!unencodable.isEmpty())
+    // The refusal reaches error.log, so it names no character of the password.
+    if (!win1250::unencodableCharacters(password).isEmpty())
         return QStringLiteral(
-                   "Hasło bazy danych zawiera znaki spoza strony kodowej Windows-1250: ") +
-               unencodable;
+            "Hasło bazy danych zawiera znaki spoza strony kodowej Windows-1250. Zmień hasło.");
     if (win1250::encode(password).size() > kMaxPasswordBytes)
         return QStringLiteral("Hasło bazy danych jest za długie: może mieć najwyżej %1 znaków.")
             .arg(kMaxPasswordBytes);
@@ -77,10 +76,14 @@ bool writePassword(const QString& filePath, const QString& password, QString* er
     record.replace(1, secret.size(), secret);
     record[kSecondLengthOffset] = length;
 
-    // Written whole or not at all: a short record would lock the program out of its database.
+    // Written whole or not at all: a short record would lock the program out of its
+    // database. So no direct write when no temporary file can be made beside it.
     QSaveFile out(filePath);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly) || out.write(record) != record.size() || !out.commit()) {
+    const bool written = out.open(QIODevice::WriteOnly) &&
+                         // Before the rename, so that the password is never readable by others.
+                         out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         out.write(record) == record.size() && out.commit();
+    if (!written) {
         if (error)
             *error = QStringLiteral("Nie można zapisać pliku %1: %2")
                          .arg(shownPath(filePath), out.errorString());

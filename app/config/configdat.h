@@ -21,7 +21,8 @@ QString passwordRefusal(const QString& password);
 // missing or short file gives nothing and the reason in *error.
 std::optional<QString> readPassword(const QString& filePath, QString* error);
 
-// Writes the file anew; a refused password leaves it untouched.
+// Writes the file anew, readable and writable by its owner only, through a temporary
+// file renamed into place; a refused password or a failed write leaves it untouched.
 bool writePassword(const QString& filePath, const QString& password, QString* error);
 
 }  // namespace configdat

@@ -1,5 +1,7 @@
 #include "databaseconfiguration.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <optional>
 
 #include "configdat.h"
@@ -33,6 +35,21 @@ StoredDatabaseConfiguration takeOverLegacySettings(const QString& dataFolder,
     return {StoredDatabaseConfiguration::State::Found, legacy.settings};
 }
 
+std::optional<QByteArray> fileContent(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// Best effort: a failure here leaves the pair as unmatched as it already is.
+void restoreFile(const QString& path, const QByteArray& content) {
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) &&
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        out.write(content) == content.size())
+        out.commit();
+}
+
 }  // namespace
 
 QString optionsFilePath(const QString& dataFolder) {
@@ -44,16 +61,26 @@ QString configDatFilePath(const QString& dataFolder) {
 }
 
 bool storeDatabaseConfiguration(const QString& dataFolder, const DatabaseSettings& settings) {
-    const QString refusal = configdat::passwordRefusal(settings.password);
-    if (!refusal.isEmpty()) return refuseStore(refusal);
-
     IniFile options(optionsFilePath(dataFolder));
-    if (!options.writeStrings(kSection, {{kLocation, settings.location}, {kUser, settings.user}}))
-        return refuseStore(options.errorString());
+    // Everything that could be refused is refused before either file is touched.
+    for (const QString& refusal : {configdat::passwordRefusal(settings.password),
+                                   options.writeRefusal(kSection, kLocation, settings.location),
+                                   options.writeRefusal(kSection, kUser, settings.user)})
+        if (!refusal.isEmpty()) return refuseStore(refusal);
 
+    // config.dat first: when it cannot be written the options file still names the
+    // database the old password belongs to.
+    const QString configDatPath = configDatFilePath(dataFolder);
+    const std::optional<QByteArray> previousRecord = fileContent(configDatPath);
     QString error;
-    if (!configdat::writePassword(configDatFilePath(dataFolder), settings.password, &error))
+    if (!configdat::writePassword(configDatPath, settings.password, &error))
         return refuseStore(error);
+
+    if (!options.writeStrings(kSection, {{kLocation, settings.location}, {kUser, settings.user}})) {
+        // The new password would not open the database the options file still names.
+        if (previousRecord) restoreFile(configDatPath, *previousRecord);
+        return refuseStore(options.errorString());
+    }
     return true;
 }
 

@@ -12,10 +12,13 @@ class RegistryStore;
 QString optionsFilePath(const QString& dataFolder);
 QString configDatFilePath(const QString& dataFolder);
 
-// Writes location and user to the options file, then config.dat anew. A failure is
-// reported to the user and the error log (code 101756) and gives false. A password that
-// cannot be stored is refused before either file is touched; when config.dat cannot be
-// written, the options file has already been.
+// Writes config.dat anew, then location and user to the options file, each through a
+// temporary file renamed into place, so that a failure leaves the previous pair: when
+// config.dat cannot be written the options file is not touched, and when the options
+// file cannot be written the previous config.dat is put back. A failure is reported to
+// the user and the error log (code 101756) and gives false; a password or a text that
+// cannot be stored is refused before either file is touched. No report names the
+// password.
 bool storeDatabaseConfiguration(const QString& dataFolder, const DatabaseSettings& settings);
 
 // What the start-up finds of the stored configuration before it connects.

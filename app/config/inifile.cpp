@@ -171,6 +171,11 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+QString IniFile::writeRefusal(const QString& section, const QString& key,
+                              const QString& value) const {
+    return refusal(m_filePath, section, key, value);
+}
+
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     return writeStrings(section, {{key, value}});
 }
@@ -196,10 +201,9 @@ bool IniFile::writeStrings(const QString& section,
 
     QByteArray data;
     for (const QByteArray& line : file->lines) data += line + file->lineEnd;
-    // A crash halfway through must not leave half an options file behind.
+    // A crash or a full disk halfway through must not leave half an options file behind,
+    // so there is no direct write when no temporary file can be made beside it.
     QSaveFile out(m_filePath);
-    // A shared data folder may let users write the file but not create files beside it.
-    out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
         m_errorString = QStringLiteral("Nie można zapisać pliku %1: %2")
                             .arg(shownPath(m_filePath), out.errorString());

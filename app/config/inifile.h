@@ -11,7 +11,8 @@
 // spelling it was first written with. As in every INI file, blanks around a value are
 // not part of it.
 //
-// A missing file reads as empty; the first write creates it, but never its folder.
+// A missing file reads as empty; the first write creates it, but never its folder. A
+// write goes to a temporary file beside the file and is renamed into place.
 class IniFile {
 public:
     explicit IniFile(const QString& filePath);
@@ -35,6 +36,10 @@ public:
     bool writeBool(const QString& section, const QString& key, bool value);
     // All of the values or, when one is refused, none of them.
     bool writeStrings(const QString& section, const QList<std::pair<QString, QString>>& values);
+
+    // Empty when the entry would be written; otherwise why it would be refused. Lets a
+    // caller that writes more than this file check before it writes anything.
+    QString writeRefusal(const QString& section, const QString& key, const QString& value) const;
 
     // Why the last write failed, in words for the user and the error log.
     const QString& errorString() const { return m_errorString; }

@@ -151,12 +151,14 @@ TEST_F(DatabaseConfigurationTest, TextWindows1250CannotHoldIsReportedAndNothingI
     EXPECT_EQ(appData.errorLogLines().size(), 3);
 }
 
-TEST_F(DatabaseConfigurationTest, AConfigDatThatCannotBeWrittenIsReportedAfterTheOptionsFile) {
+TEST_F(DatabaseConfigurationTest, AConfigDatThatCannotBeWrittenIsReportedAndLeavesTheOptionsFile) {
+    writeFile(optionsPath(), "[DATABASE]\r\nlokalizacja=/bazy/stara.fdb\r\nuzytkownik=JANEK\r\n");
+    const QByteArray optionsBefore = fileBytes(optionsPath());
     // A folder in its place makes config.dat unwritable, even for root.
     ASSERT_TRUE(QDir().mkpath(configDatPath()));
     EXPECT_FALSE(storeDatabaseConfiguration(dataFolder(), {"/bazy/a.fdb", "SYSDBA", "haslo"}));
 
-    EXPECT_EQ(storedOption("lokalizacja"), "/bazy/a.fdb");
+    EXPECT_EQ(fileBytes(optionsPath()), optionsBefore);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
     EXPECT_TRUE(messages.shown()[0].text.startsWith(kPrefix));
