@@ -1,0 +1,147 @@
+#include "databaseupgrade.h"
+
+#include "databaseerror.h"
+#include "errorlog.h"
+#include "messages.h"
+#include "tmydatabase.h"
+#include "tmydatabase_support.h"
+
+namespace databaseupgrade {
+
+namespace {
+
+// The check reads the key whatever its kind, as the program always has.
+const QString kSelectVersion =
+    QStringLiteral("SELECT WARTOSC FROM SYSTEM WHERE KLUCZ=\"DBUPDATEDTO\"");
+
+constexpr int kDictionaryKeyType = 2;
+constexpr qint64 kStepFailureCode = 211804;
+
+// One step, as support staff find it in the log: the codes are fixed per step, and
+// they are not derived from one another (the second step's failure line has always
+// carried 2300001936).
+struct UpgradeStep {
+    QString version;
+    // The stored version above which the step has nothing to do.
+    int doneAbove;
+    qint64 checkErrorCode;
+    qint64 startLogCode;
+    qint64 successLogCode;
+    qint64 failureLogCode;
+    // Runs inside the started DBFTransaction; the step commits or rolls back.
+    void (*changes)(TmyDataBase&);
+};
+
+void logLine(qint64 code, const QString& text) {
+    errorlog::writeLine(QLatin1Char('[') + errorlog::formatCode(code) + QStringLiteral("]  ") +
+                        text);
+}
+
+// The server keeps the version as text; a value that is no whole number must stop the
+// program rather than let a step run over a database of unknown structure.
+int versionFromText(const QString& text) {
+    bool ok = false;
+    const int version = text.toInt(&ok);
+    if (!ok)
+        throw DatabaseError(QStringLiteral("\"%1\" nie jest poprawną liczbą całkowitą.").arg(text),
+                            0, 0);
+    return version;
+}
+
+// No row means version 1 or older: such databases never had the key.
+bool isDone(TmyDataBase& dataModule, int doneAbove) {
+    if (dataModule.DBFMySqlTransaction.isActive()) dataModule.DBFMySqlTransaction.rollback();
+    dataModule.DBFMySqlTransaction.start();
+    dataModule.mySQL.setSql({kSelectVersion});
+    dataModule.mySQL.execute();
+    const bool done = !dataModule.mySQL.eof() &&
+                      versionFromText(dataModule.mySQL.field(0).asString()) > doneAbove;
+    dataModule.mySQL.close();
+    dataModule.DBFMySqlTransaction.commit();
+    return done;
+}
+
+void addVatRates(TmyDataBase& dataModule) {
+    TFIBQuery& sql = dataModule.DBFWorkingSQL;
+    for (const char* rate : {"0", "7", "13", "22"}) {
+        const int key = dataModule.newKey(kDictionaryKeyType);
+        if (key == -1)
+            throw DatabaseError(QStringLiteral("Nie udało się pobrać nowego klucza dla słowników"),
+                                0, 0);
+        sql.setSql(dataModule.DBFUDictionary.insertSql);
+        sql.setParamInteger(QStringLiteral("KOD"), key);
+        sql.setParamText(QStringLiteral("IDSLOWNIK"), QStringLiteral("VATST"));
+        sql.setParamText(QStringLiteral("OPIS"), QString::fromLatin1(rate));
+        sql.setParamText(QStringLiteral("UZUP1"), QString());
+        sql.setParamText(QStringLiteral("UZUP2"), QString());
+        sql.execute();
+    }
+    sql.setSql({QStringLiteral(
+        "INSERT INTO SYSTEM (RODZAJ,WARTOSC,KLUCZ) VALUES(\"UPDAT\",\"2\",\"DBUPDATEDTO\")")});
+    sql.execute();
+}
+
+// Orders that exist already get no LP, so the column cannot be NOT NULL here, unlike
+// in a database the creation script makes.
+void addOrderLp(TmyDataBase& dataModule) {
+    TFIBQuery& sql = dataModule.DBFWorkingSQL;
+    sql.setSql({QStringLiteral("ALTER TABLE ZLECENIA ADD LP INTEGER")});
+    sql.execute();
+    sql.setSql({QStringLiteral(
+        "UPDATE SYSTEM SET WARTOSC=3 WHERE RODZAJ=\"UPDAT\" AND KLUCZ=\"DBUPDATEDTO\"")});
+    sql.execute();
+}
+
+const UpgradeStep kTo102{
+    QStringLiteral("1.0.2"), 1, 131904, 2000001935, 2000001941, 2000001936, addVatRates};
+const UpgradeStep kTo103{
+    QStringLiteral("1.0.3"), 2, 151251, 3000001935, 3000001941, 2300001936, addOrderLp};
+
+bool runStep(TmyDataBase& dataModule, const UpgradeStep& step) {
+    try {
+        if (isDone(dataModule, step.doneAbove)) return true;
+    } catch (const DatabaseError& error) {
+        tmydatabase::rollbackAfterError(dataModule.DBFMySqlTransaction);
+        errorlog::reportError(error.text(), true, step.checkErrorCode);
+        return false;
+    }
+
+    logLine(step.startLogCode,
+            QStringLiteral("Start aktualizacji do wersji ") + step.version + QLatin1Char('.'));
+    try {
+        dataModule.DBFTransaction.start();
+        step.changes(dataModule);
+        dataModule.DBFTransaction.commit();
+    } catch (const DatabaseError& error) {
+        // The whole step goes back, version included, so the next start tries it again.
+        tmydatabase::rollbackAfterError(dataModule.DBFTransaction);
+        showInformation(
+            QStringLiteral("Błąd"),
+            QStringLiteral(
+                "Aktualizacja bazy zakończyła się niepowodzeniem. Program zostanie zamknięty."));
+        logLine(step.failureLogCode, QStringLiteral("Aktualizacja nie powiodla sie."));
+        errorlog::reportError(error.text(), true, kStepFailureCode);
+        return false;
+    }
+    showInformation(QStringLiteral("Informacja"),
+                    QStringLiteral("Baza danych została zaktualizowana poprawnie do wersji ") +
+                        step.version + QLatin1Char('.'));
+    logLine(step.successLogCode, QStringLiteral("Aktualizacja zakonczona sukcesem."));
+    return true;
+}
+
+}  // namespace
+
+bool upgradeTo102(TmyDataBase& dataModule) {
+    return runStep(dataModule, kTo102);
+}
+
+bool upgradeTo103(TmyDataBase& dataModule) {
+    return runStep(dataModule, kTo103);
+}
+
+bool upgradeDatabase(TmyDataBase& dataModule) {
+    return upgradeTo102(dataModule) && upgradeTo103(dataModule);
+}
+
+}  // namespace databaseupgrade
