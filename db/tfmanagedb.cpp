@@ -269,7 +269,7 @@ bool TfManageDB::validate(QLineEdit* name, QLineEdit* user, QLineEdit* password)
 
 void TfManageDB::quickCreate() {
     crName->setText(newDatabaseFolder() + QStringLiteral("/db") +
-                    QTime::currentTime().toString(QStringLiteral("HHmmss")) +
+                    m_now().toString(QStringLiteral("HHmmss")) +
                     QStringLiteral("_Quilvane.fdb"));
     crUser->setText(QStringLiteral("SYSDBA"));
     crPassword->setText(QStringLiteral("lanternox"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTime>
 #include <functional>
 
 #include "databasesettings.h"
@@ -34,6 +35,8 @@ public:
 
     // The script a new database is made from; the program's own unless a test says otherwise.
     void setCreationScript(const QStringList& lines) { m_script = lines; }
+    // The clock that names quick-created databases; tests pin it.
+    void setClock(std::function<QTime()> now) { m_now = std::move(now); }
 
     void quickCreate();
     void create();
@@ -58,6 +61,7 @@ private:
     ConnectDataModule m_connect;
     StoreConfiguration m_store;
     QStringList m_script;
+    std::function<QTime()> m_now = [] { return QTime::currentTime(); };
 
     TFIBDatabase* DB;
     TFIBTransaction* Trans;

@@ -214,29 +214,19 @@ TEST_F(ManageDbTest, CreatingOverAnExistingFileSaysItProbablyExists) {
 }
 
 TEST_F(ManageDbTest, TwoQuickCreatesInOneSecondMeetTheSameFileName) {
-    // The name carries the time to the second; a pair of clicks that straddles a
-    // second boundary is tried again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        QDir(appData.dataFolder() + QStringLiteral("/database")).removeRecursively();
-        QDir().mkpath(appData.dataFolder() + QStringLiteral("/database"));
-        ScriptedMessages messages;
-        const QTime before = QTime::currentTime();
-        window.show();
-        window.quickCreate();
-        const QString first = settings.location;
-        window.show();
-        window.quickCreate();
-        if (before.second() != QTime::currentTime().second()) {
-            messages.clear();
-            continue;
-        }
-        ASSERT_EQ(messages.shown().size(), 2);
-        EXPECT_EQ(messages.shown()[0].text, kCreatedMessage);
-        EXPECT_EQ(messages.shown()[1].text, kExistsMessage);
-        EXPECT_EQ(settings.location, first);
-        return;
-    }
-    GTEST_SKIP() << "no two clicks fell into one second";
+    window.setClock([] { return QTime(14, 25, 30, 400); });
+    ScriptedMessages messages;
+    window.show();
+    window.quickCreate();
+    EXPECT_EQ(settings.location,
+              appData.dataFolder() + QStringLiteral("/database/db142530_Quilvane.fdb"));
+    window.setClock([] { return QTime(14, 25, 30, 900); });
+    window.show();
+    window.quickCreate();
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[0].text, kCreatedMessage);
+    EXPECT_EQ(messages.shown()[1].text, kExistsMessage);
+    EXPECT_EQ(stored.size(), 1);
 }
 
 TEST_F(ManageDbTest, CreatingWhereNoFileCanBeMadeNamesTheLocationFormat) {
