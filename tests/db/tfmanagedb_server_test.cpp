@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <memory>
 
 #include "errorlog.h"
 #include "freshdatabase.h"
@@ -11,6 +12,7 @@
 #include "tfibquery.h"
 #include "tfibtransaction.h"
 #include "tfmanagedb.h"
+#include "wiredmanagedb.h"
 
 namespace {
 
@@ -20,34 +22,16 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         if (IsSkipped()) return;
-        errorlog::setDataFolder(appData.dataFolder());
-        window.setDataFolder(appData.dataFolder());
-        window.setSettings(&settings);
-        window.setStoreConfiguration([this](const DatabaseSettings& s) { stored.append(s); });
-        window.setConnectDataModule([](const DatabaseSettings& s) {
-            TFIBDatabase probe;
-            probe.setLocation(s.location);
-            probe.parameters() = {"user_name=" + s.user, "password=" + s.password};
-            try {
-                probe.setConnected(true);
-            } catch (...) {
-                return false;
-            }
-            return true;
-        });
+        wired = std::make_unique<WiredManageDB>();
     }
-    void TearDown() override { errorlog::setDataFolder(QString()); }
 
     void fill(const char* prefix, const QString& location, const QString& password) {
-        window.findChild<QLineEdit*>(QString("%1Name").arg(prefix))->setText(location);
-        window.findChild<QLineEdit*>(QString("%1User").arg(prefix))->setText("SYSDBA");
-        window.findChild<QLineEdit*>(QString("%1Password").arg(prefix))->setText(password);
+        wired->window.findChild<QLineEdit*>(QString("%1Name").arg(prefix))->setText(location);
+        wired->window.findChild<QLineEdit*>(QString("%1User").arg(prefix))->setText("SYSDBA");
+        wired->window.findChild<QLineEdit*>(QString("%1Password").arg(prefix))->setText(password);
     }
 
-    TempAppData appData;
-    DatabaseSettings settings;
-    QList<DatabaseSettings> stored;
-    TfManageDB window;
+    std::unique_ptr<WiredManageDB> wired;
 };
 
 TEST_F(ManageDbOnServer, CreatesAProgramDatabaseOnTheServerAndOpensItAgain) {
@@ -56,15 +40,15 @@ TEST_F(ManageDbOnServer, CreatesAProgramDatabaseOnTheServerAndOpensItAgain) {
     const QString path = QFileInfo(neighbour.path()).absolutePath() + QStringLiteral("/nowa.fdb");
     const QString location = ServerDatabase::serverHost() + QLatin1Char(':') + path;
 
-    window.show();
+    wired->window.show();
     ScriptedMessages messages;
     fill("cr", location, "lanternox");
-    window.create();
+    wired->window.create();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(
         messages.shown()[0].text,
         QStringLiteral("Baza danych została utworzona. Możesz rozpocząć już pracę z programem."));
-    EXPECT_EQ(settings.location, location);
+    EXPECT_EQ(wired->settings.location, location);
     EXPECT_TRUE(QFileInfo::exists(path));
 
     // The new database holds the program's rows, read through the server.
@@ -83,36 +67,36 @@ TEST_F(ManageDbOnServer, CreatesAProgramDatabaseOnTheServerAndOpensItAgain) {
 
     // Creating it again is refused as a database that probably exists.
     messages.clear();
-    window.show();
+    wired->window.show();
     fill("cr", location, "lanternox");
-    window.create();
+    wired->window.create();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(
         messages.shown()[0].text.contains(QStringLiteral("Baza prawdopodobnie już istnieje")));
 
     // Another workstation points its program at it.
     messages.clear();
-    settings = {};
-    stored.clear();
-    window.show();
+    wired->settings = {};
+    wired->stored.clear();
+    wired->window.show();
     fill("op", location, "lanternox");
-    window.openExisting();
+    wired->window.openExisting();
     EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_EQ(settings.location, location);
-    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(wired->settings.location, location);
+    ASSERT_EQ(wired->stored.size(), 1);
 }
 
 TEST_F(ManageDbOnServer, AWrongPasswordDoesNotCreateADatabase) {
     ServerDatabase neighbour;
     const QString path = QFileInfo(neighbour.path()).absolutePath() + QStringLiteral("/zla.fdb");
-    window.show();
+    wired->window.show();
     ScriptedMessages messages;
     fill("cr", ServerDatabase::serverHost() + QLatin1Char(':') + path, "zle-haslo");
-    window.create();
+    wired->window.create();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_TRUE(stored.isEmpty());
+    EXPECT_TRUE(wired->stored.isEmpty());
 }
 
 }  // namespace

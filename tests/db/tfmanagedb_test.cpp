@@ -17,6 +17,7 @@
 #include "tfibquery.h"
 #include "tfibtransaction.h"
 #include "tfmanagedb.h"
+#include "wiredmanagedb.h"
 
 namespace {
 
@@ -38,26 +39,6 @@ const QString kCreatedMessage =
 // The window as the program shows it, with what it does on success recorded.
 class ManageDbTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        errorlog::setDataFolder(appData.dataFolder());
-        window.setDataFolder(appData.dataFolder());
-        window.setSettings(&settings);
-        window.setStoreConfiguration([this](const DatabaseSettings& s) { stored.append(s); });
-        window.setConnectDataModule([this](const DatabaseSettings& s) {
-            connected.append(s);
-            TFIBDatabase probe;
-            probe.setLocation(s.location);
-            probe.parameters() = {"user_name=" + s.user, "password=" + s.password};
-            try {
-                probe.setConnected(true);
-            } catch (...) {
-                return false;
-            }
-            return true;
-        });
-    }
-    void TearDown() override { errorlog::setDataFolder(QString()); }
-
     template <typename T>
     T* child(const char* name) {
         auto* found = window.findChild<T*>(QString::fromLatin1(name));
@@ -81,11 +62,12 @@ protected:
         return q.eof() ? QString() : q.field(0).asString();
     }
 
-    TempAppData appData;
-    DatabaseSettings settings;
-    QList<DatabaseSettings> stored;
-    QList<DatabaseSettings> connected;
-    TfManageDB window;
+    WiredManageDB wired;
+    TempAppData& appData = wired.appData;
+    DatabaseSettings& settings = wired.settings;
+    QList<DatabaseSettings>& stored = wired.stored;
+    QList<DatabaseSettings>& connected = wired.connected;
+    TfManageDB& window = wired.window;
 };
 
 TEST_F(ManageDbTest, OpensOnTheQuickTabWithTheSettingsInMemory) {
