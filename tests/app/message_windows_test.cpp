@@ -3,51 +3,15 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 #include "applicationend.h"
 #include "messages.h"
+#include "modalwindows.h"
 #include "scriptedmessages.h"
 #include "tinfoform.h"
 #include "tquestionform.h"
 
 namespace {
-
-// Acts on the modal window once it is up, as a person would. The window may
-// process events before it opens, so wait for it rather than act at once.
-void whenModalShows(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 200) return;
-        poll->stop();
-        poll->deleteLater();
-        if (!modal) {
-            ADD_FAILURE() << "no modal window is shown";
-            return;
-        }
-        action(modal);
-    });
-    poll->start(10);
-}
-
-// Closes any modal window that is still open after a while, so that a fault
-// fails the test instead of hanging it.
-struct ModalWatchdog {
-    QTimer timer;
-    bool fired = false;
-    ModalWatchdog() {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* modal = QApplication::activeModalWidget()) {
-                fired = true;
-                modal->close();
-            }
-        });
-        timer.start(3000);
-    }
-};
 
 struct SizeCase {
     int length;
