@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
-#include <functional>
-#include <memory>
 #include <ostream>
 
 #include "applicationend.h"
 #include "errorlog.h"
 #include "freshdatabase.h"
+#include "modalwindows.h"
 #include "scriptedmessages.h"
 #include "tempappdata.h"
 #include "tfibquery.h"
@@ -32,31 +29,6 @@ void type(QWidget* widget, const QString& text) {
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
-}
-
-// Acts on the modal window once it is up; closes it after a while when the test's
-// action did not, so that a fault fails the test instead of hanging it.
-void whenModalShows(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 200) return;
-        poll->stop();
-        poll->deleteLater();
-        if (!modal) {
-            ADD_FAILURE() << "no modal window is shown";
-            return;
-        }
-        action(modal);
-        QTimer::singleShot(3000, [] {
-            if (QWidget* stuck = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "the modal window stayed open";
-                stuck->close();
-            }
-        });
-    });
-    poll->start(10);
 }
 
 // A login window over a data module connected to a new program database of the test's
@@ -422,6 +394,7 @@ TEST_F(LoginTest, TheStartUpShowsOrHidesBothHints) {
 // The start-up's own use: shown modally, answered by a person at the keyboard.
 TEST_F(LoginTest, ShownModallyReturnsWhetherTheUserLoggedIn) {
     login.hide();
+    ModalWatchdog watchdog;
     whenModalShows([](QWidget* modal) {
         auto* name = modal->findChild<QLineEdit*>(QStringLiteral("user"));
         auto* password = modal->findChild<QLineEdit*>(QStringLiteral("pwd"));
@@ -437,12 +410,15 @@ TEST_F(LoginTest, ShownModallyReturnsWhetherTheUserLoggedIn) {
     });
     EXPECT_FALSE(login.showModal());
     EXPECT_TRUE(applicationEnding());
+    EXPECT_FALSE(watchdog.fired);
 }
 
 TEST_F(LoginTest, WhileTheProgramIsEndingShowingModallyReturnsAtOnce) {
     login.hide();
     requestApplicationEnd();
+    ModalWatchdog watchdog;
     EXPECT_FALSE(login.showModal());
+    EXPECT_FALSE(watchdog.fired);
     EXPECT_FALSE(login.isVisible());
     EXPECT_FALSE(login.loggedIn());
 }
