@@ -61,7 +61,7 @@ TfLogin::TfLogin(TmyDataBase& dataModule, QWidget* parent)
     m_userField = field(QStringLiteral("user"), this);
     m_passwordField = field(QStringLiteral("pwd"), this);
     m_passwordField->setEchoMode(QLineEdit::Password);
-    // The spec shows the password as "*", not as the style's dot.
+    // The password field shows "*", as the program always has, not the style's dot.
     m_passwordField->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     m_userHint = hint(QStringLiteral("domyślnie: admin"), QStringLiteral("userHint"), this);
     m_passwordHint = hint(QStringLiteral("domyślnie: tulip"), QStringLiteral("pwdHint"), this);

@@ -84,7 +84,7 @@ protected:
         QTest::keyClick(pwd(), Qt::Key_Return);
     }
 
-    // A refused attempt as Part 1.5 has it: the label, an empty password, the whole user
+    // A refused attempt: the label, an empty password, the whole user
     // field selected and focused, the window still open, nothing reported.
     void expectRefused(int failedAttempts) {
         EXPECT_FALSE(login.loggedIn());
