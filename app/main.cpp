@@ -2,11 +2,15 @@
 #include <memory>
 
 #include "databaseconfiguration.h"
+#include "databaseupgrade.h"
 #include "errorlog.h"
 #include "messages.h"
+#include "opendatabase.h"
 #include "quilvaneapplication.h"
 #include "registrystore.h"
 #include "splashwindow.h"
+#include "tconfigpp.h"
+#include "tflogin.h"
 #include "tfmanagedb.h"
 #include "tinfoform.h"
 #include "tmydatabase.h"
@@ -31,38 +35,41 @@ int main(int argc, char** argv) {
     TquestionForm questionForm;
     TmyDataBase dataModule;
     TinfoForm infoForm;
+    TfLogin login(dataModule);
 
     splash->closeAfterPause();
     splash.reset();
 
-    // Until the main window arrives: find the configured database, let the user create
-    // or choose one when there is none, and say where the program stands.
+    TconfigPP options;
+    options.loadOptions(optionsFilePath(dataFolder), QCoreApplication::applicationDirPath(),
+                        dataModule);
+
     DatabaseSettings settings;
     const auto connectTo = [&dataModule](const DatabaseSettings& s) {
         return dataModule.connect(s.location, s.user, s.password);
     };
-    const StoredDatabaseConfiguration stored =
-        locateDatabaseConfiguration(dataFolder, platform::RegistryStore::localMachine());
-    settings = stored.settings;
-    bool connected =
-        stored.state == StoredDatabaseConfiguration::State::Found && connectTo(settings);
-    if (stored.state == StoredDatabaseConfiguration::State::Found && !connected)
+    manageDB.setDataFolder(dataFolder);
+    manageDB.setSettings(&settings);
+    manageDB.setConnectDataModule(connectTo);
+    manageDB.setStoreConfiguration(
+        [&dataFolder](const DatabaseSettings& s) { storeDatabaseConfiguration(dataFolder, s); });
+
+    // Until the main window arrives, the start-up runs as far as the login and the
+    // upgrade, then says where the program stands.
+    OpenDatabaseResult result = locateAndOpenDatabase(
+        dataFolder, platform::RegistryStore::localMachine(), dataModule, settings);
+    if (result == OpenDatabaseResult::ConnectionFailed)
         showInformation(
             QStringLiteral("Informacja"),
             QStringLiteral("Nie udało się połączyć z bazą danych. Spróbuj uruchomić program w "
                            "trybie \"Jako Administrator\", zmienić konfigurację bazy danych lub "
                            "sprawdź połączenie z serwerem bazy danych."));
-    if (!connected) {
-        manageDB.setDataFolder(dataFolder);
-        manageDB.setSettings(&settings);
-        manageDB.setConnectDataModule(connectTo);
-        manageDB.setStoreConfiguration([&dataFolder](const DatabaseSettings& s) {
-            storeDatabaseConfiguration(dataFolder, s);
-        });
+    if (result != OpenDatabaseResult::Connected) {
         manageDB.exec();
-        connected = dataModule.FBDataBase.isConnected() || connectTo(settings);
+        result = locateAndOpenDatabase(dataFolder, platform::RegistryStore::localMachine(),
+                                       dataModule, settings);
     }
-    if (!connected) {
+    if (result != OpenDatabaseResult::Connected) {
         showInformation(
             QStringLiteral("Informacja"),
             QStringLiteral("Nie udało się połączyć z bazą danych. Sprawdź połączenie z serwerem i "
@@ -70,9 +77,19 @@ int main(int argc, char** argv) {
                            "na pewno zainstalowano serwer Firebird i czy został on uruchomiony."));
         return 0;
     }
+
+    dataModule.resetListState();
+    login.setConfigureDatabase([&manageDB] { manageDB.exec(); });
+    login.setHintsVisible(options.cbFirstLog);
+    if (!login.showModal()) return 0;
+    options.cbFirstLog = false;
+    if (!databaseupgrade::upgradeDatabase(dataModule)) return 0;
+    options.saveOptions(optionsFilePath(dataFolder), false, false);
+
     showInformation(QStringLiteral("Informacja"),
-                    QStringLiteral("Quilvane Norvex 3.0 pracuje z bazą danych ") +
-                        settings.location +
+                    QStringLiteral("Zalogowano: ") + login.loggedInUser().name +
+                        QStringLiteral(", ") + login.loggedInUser().description +
+                        QStringLiteral(". Baza danych: ") + settings.location +
                         QStringLiteral(". Okno główne programu jest w przygotowaniu."));
     dataModule.closeAll();
     return 0;
