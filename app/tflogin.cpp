@@ -1,4 +1,5 @@
 #include "tflogin.h"
+#include "windowheading.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,13 +50,7 @@ TfLogin::TfLogin(TmyDataBase& dataModule, QWidget* parent)
     setWindowTitle(QStringLiteral("Quilvane Norvex"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Zaloguj się ..."), this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
+    layout->addWidget(windowHeading(QStringLiteral("Zaloguj się ..."), this));
 
     auto* grid = new QGridLayout;
     m_userField = field(QStringLiteral("user"), this);

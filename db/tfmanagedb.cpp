@@ -1,4 +1,5 @@
 #include "tfmanagedb.h"
+#include "windowheading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,13 +74,7 @@ TfManageDB::TfManageDB(QWidget* parent)
     DB->setDefaultTransaction(Trans);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Konfiguracja bazy danych"), this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
+    layout->addWidget(windowHeading(QStringLiteral("Konfiguracja bazy danych"), this));
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("PageControl"));
@@ -269,8 +264,7 @@ bool TfManageDB::validate(QLineEdit* name, QLineEdit* user, QLineEdit* password)
 
 void TfManageDB::quickCreate() {
     crName->setText(newDatabaseFolder() + QStringLiteral("/db") +
-                    m_now().toString(QStringLiteral("HHmmss")) +
-                    QStringLiteral("_Quilvane.fdb"));
+                    m_now().toString(QStringLiteral("HHmmss")) + QStringLiteral("_Quilvane.fdb"));
     crUser->setText(QStringLiteral("SYSDBA"));
     crPassword->setText(QStringLiteral("lanternox"));
     create();
