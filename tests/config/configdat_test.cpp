@@ -5,26 +5,18 @@
 #include <QTemporaryDir>
 
 #include "qtprinters.h"
+#include "tempfile.h"
 
 namespace {
 
 class ConfigDatTest : public ::testing::Test {
 protected:
-    QString path() const { return m_dir.filePath(QStringLiteral("config.dat")); }
-
-    void writeFile(const QByteArray& bytes) const {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray fileBytes() const {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString path() const { return m_file.path(); }
+    void writeFile(const QByteArray& bytes) const { ASSERT_TRUE(m_file.write(bytes)); }
+    QByteArray fileBytes() const { return m_file.bytes(); }
 
 private:
-    QTemporaryDir m_dir;
+    TempFile m_file{QStringLiteral("config.dat")};
 };
 
 TEST_F(ConfigDatTest, TheRecordIsAlways257BytesAndThePasswordReadsBack) {

@@ -7,26 +7,18 @@
 #include <climits>
 
 #include "qtprinters.h"
+#include "tempfile.h"
 
 namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
-    QString path() const { return m_dir.filePath(QStringLiteral("Quilvane.ini")); }
-
-    void writeFile(const QByteArray& bytes) const {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray fileBytes() const {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString path() const { return m_file.path(); }
+    void writeFile(const QByteArray& bytes) const { ASSERT_TRUE(m_file.write(bytes)); }
+    QByteArray fileBytes() const { return m_file.bytes(); }
 
 private:
-    QTemporaryDir m_dir;
+    TempFile m_file{QStringLiteral("Quilvane.ini")};
 };
 
 TEST_F(IniFileTest, AMissingFileGivesTheDefaultsAndIsNotCreatedByReading) {

@@ -52,18 +52,8 @@ TEST_F(ManageDbOnServer, CreatesAProgramDatabaseOnTheServerAndOpensItAgain) {
     EXPECT_TRUE(QFileInfo::exists(path));
 
     // The new database holds the program's rows, read through the server.
-    TFIBDatabase db;
-    db.setLocation(location);
-    db.parameters() = FreshDatabase::connectionParameters();
-    db.setConnected(true);
-    TFIBTransaction t(&db);
-    t.start();
-    TFIBQuery q(&db, &t);
-    q.setSql({"SELECT NAZWA FROM FIRMY WHERE IDFIRMY=1"});
-    q.execute();
-    EXPECT_EQ(q.field(0).asString(), QStringLiteral("Właściciel"));
-    t.commit();
-    db.setConnected(false);
+    EXPECT_EQ(firstValue(location, "SELECT NAZWA FROM FIRMY WHERE IDFIRMY=1"),
+              QStringLiteral("Właściciel"));
 
     // Creating it again is refused as a database that probably exists.
     messages.clear();

@@ -49,17 +49,7 @@ protected:
 
     // The rows a new program database starts with.
     static QString systemValue(const QString& location, const QString& key) {
-        TFIBDatabase db;
-        db.setLocation(location);
-        db.parameters() = FreshDatabase::connectionParameters();
-        db.setConnected(true);
-        TFIBTransaction t(&db);
-        t.start();
-        TFIBQuery q(&db, &t);
-        q.setSql({"SELECT WARTOSC FROM SYSTEM WHERE KLUCZ=:K"});
-        q.setParamText("K", key);
-        q.execute();
-        return q.eof() ? QString() : q.field(0).asString();
+        return firstValue(location, "SELECT WARTOSC FROM SYSTEM WHERE KLUCZ=\"" + key + "\"");
     }
 
     WiredManageDB wired;

@@ -4,8 +4,11 @@
 
 #include "databasesettings.h"
 #include "errorlog.h"
+#include "freshdatabase.h"
 #include "tempappdata.h"
 #include "tfibdatabase.h"
+#include "tfibquery.h"
+#include "tfibtransaction.h"
 #include "tfmanagedb.h"
 
 // The database window wired as the program wires it, with what it does on success
@@ -38,3 +41,18 @@ struct WiredManageDB {
     }
     ~WiredManageDB() { errorlog::setDataFolder(QString()); }
 };
+
+// The first value of a one-row select on the database at the location, read through a
+// connection of its own as another program would; empty when there is no row.
+inline QString firstValue(const QString& location, const QString& select) {
+    TFIBDatabase db;
+    db.setLocation(location);
+    db.parameters() = FreshDatabase::connectionParameters();
+    db.setConnected(true);
+    TFIBTransaction t(&db);
+    t.start();
+    TFIBQuery q(&db, &t);
+    q.setSql({select});
+    q.execute();
+    return q.eof() ? QString() : q.field(0).asString();
+}
