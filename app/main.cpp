@@ -8,6 +8,7 @@
 #include "opendatabase.h"
 #include "quilvaneapplication.h"
 #include "registrystore.h"
+#include "singleinstancecheck.h"
 #include "splashwindow.h"
 #include "tconfigpp.h"
 #include "tflogin.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quilvane Norvex "));
     QApplication::setApplicationDisplayName(QStringLiteral("Quilvane Norvex "));
 
+    // Held for the whole run: the name exists as long as this copy runs.
+    const InstanceClaim instance = claimSingleInstance(QCoreApplication::arguments());
+
     TVXUtilities utilities;
     utilities.SetDataSubPath(QStringLiteral("/Tervalis/Quilvane"));
     const QString dataFolder = utilities.DataFolder();
@@ -39,6 +43,8 @@ int main(int argc, char** argv) {
 
     splash->closeAfterPause();
     splash.reset();
+    // A second copy ends without a logged-in user.
+    if (instance.refused) return 0;
 
     TconfigPP options;
     options.loadOptions(optionsFilePath(dataFolder), QCoreApplication::applicationDirPath(),
