@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "creationscript.h"
 #include "databasecreator.h"
@@ -126,49 +127,47 @@ QWidget* TfManageDB::buildAdvancedTab() {
     page->setObjectName(QStringLiteral("tabAdvanced"));
     auto* layout = new QVBoxLayout(page);
 
-    auto* createGroup = new QGroupBox(
-        QStringLiteral(" Stwórz bazę na komputerze, który będzie serwerem baz danych: "), page);
-    auto* createForm = new QFormLayout(createGroup);
-    crName = field(QStringLiteral("crName"), createGroup);
-    crName->setToolTip(QStringLiteral("Miejscie gdzie zostanie umieszczony plik bazy danych."));
-    auto* browseNew = button(QStringLiteral("[...]"), QStringLiteral("SBWskazNowa"), createGroup);
-    browseNew->setToolTip(
-        QStringLiteral("Wskaż lokalizację gdzie zostanie umieszczony plik bazy danych"));
-    browseNew->setAccessibleName(browseNew->toolTip());
-    connect(browseNew, &QPushButton::clicked, this, &TfManageDB::chooseNewFile);
-    addRow(createForm, QStringLiteral("Nazwa i lokalizacja"), crName, {}, browseNew);
-    crUser = field(QStringLiteral("crUser"), createGroup);
-    addRow(createForm, QStringLiteral("Użytkownik"), crUser, kDefaultUserHint);
-    crPassword = field(QStringLiteral("crPassword"), createGroup, true);
-    addRow(createForm, QStringLiteral("Hasło"), crPassword, kDefaultPasswordHint);
-    auto* createButton =
-        button(QStringLiteral("Stwórz bazę danych"), QStringLiteral("SBCreate"), createGroup);
-    connect(createButton, &QPushButton::clicked, this, &TfManageDB::create);
-    createForm->addRow(QString(), createButton);
-    createForm->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    layout->addWidget(createGroup);
-
-    auto* openGroup = new QGroupBox(
-        QStringLiteral(" Wskaż istniejącą bazę umieszczoną na serwerze baz danych: "), page);
-    auto* openForm = new QFormLayout(openGroup);
-    opName = field(QStringLiteral("opName"), openGroup);
-    opName->setToolTip(QStringLiteral("Nazwa i lokalizacja bazy danych na serwerze"));
-    auto* browseExisting =
-        button(QStringLiteral("[...]"), QStringLiteral("SBWskazIstniejaca"), openGroup);
-    browseExisting->setToolTip(
-        QStringLiteral("Wskaż lokalizację istniejącej lokalnej bazy danych"));
-    browseExisting->setAccessibleName(browseExisting->toolTip());
-    connect(browseExisting, &QPushButton::clicked, this, &TfManageDB::chooseExistingFile);
-    addRow(openForm, QStringLiteral("Nazwa i lokalizacja"), opName, {}, browseExisting);
-    opUser = field(QStringLiteral("opUser"), openGroup);
-    addRow(openForm, QStringLiteral("Użytkownik"), opUser, kDefaultUserHint);
-    opPassword = field(QStringLiteral("opPassword"), openGroup, true);
-    addRow(openForm, QStringLiteral("Hasło"), opPassword, kDefaultPasswordHint);
-    auto* openButton =
-        button(QStringLiteral("Otwórz istniejącą"), QStringLiteral("SBOpen"), openGroup);
-    connect(openButton, &QPushButton::clicked, this, &TfManageDB::openExisting);
-    openForm->addRow(QString(), openButton);
-    layout->addWidget(openGroup);
+    // The two groups are alike: a location with its "[...]" button, a user, a password
+    // and the group's action.
+    const auto group = [&](const QString& title, const QString& prefix, const QString& nameHint,
+                           const QString& browseName, const QString& browseHint,
+                           void (TfManageDB::*browse)(), const QString& actionCaption,
+                           const QString& actionName, void (TfManageDB::*action)()) {
+        auto* box = new QGroupBox(title, page);
+        auto* form = new QFormLayout(box);
+        form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+        auto* name = field(prefix + QStringLiteral("Name"), box);
+        name->setToolTip(nameHint);
+        auto* browseButton = button(QStringLiteral("[...]"), browseName, box);
+        browseButton->setToolTip(browseHint);
+        browseButton->setAccessibleName(browseHint);
+        connect(browseButton, &QPushButton::clicked, this, browse);
+        addRow(form, QStringLiteral("Nazwa i lokalizacja"), name, {}, browseButton);
+        auto* user = field(prefix + QStringLiteral("User"), box);
+        addRow(form, QStringLiteral("Użytkownik"), user, kDefaultUserHint);
+        auto* password = field(prefix + QStringLiteral("Password"), box, true);
+        addRow(form, QStringLiteral("Hasło"), password, kDefaultPasswordHint);
+        auto* actionButton = button(actionCaption, actionName, box);
+        connect(actionButton, &QPushButton::clicked, this, action);
+        form->addRow(QString(), actionButton);
+        layout->addWidget(box);
+        return std::tuple{name, user, password};
+    };
+    std::tie(crName, crUser, crPassword) =
+        group(QStringLiteral(" Stwórz bazę na komputerze, który będzie serwerem baz danych: "),
+              QStringLiteral("cr"),
+              QStringLiteral("Miejscie gdzie zostanie umieszczony plik bazy danych."),
+              QStringLiteral("SBWskazNowa"),
+              QStringLiteral("Wskaż lokalizację gdzie zostanie umieszczony plik bazy danych"),
+              &TfManageDB::chooseNewFile, QStringLiteral("Stwórz bazę danych"),
+              QStringLiteral("SBCreate"), &TfManageDB::create);
+    std::tie(opName, opUser, opPassword) =
+        group(QStringLiteral(" Wskaż istniejącą bazę umieszczoną na serwerze baz danych: "),
+              QStringLiteral("op"), QStringLiteral("Nazwa i lokalizacja bazy danych na serwerze"),
+              QStringLiteral("SBWskazIstniejaca"),
+              QStringLiteral("Wskaż lokalizację istniejącej lokalnej bazy danych"),
+              &TfManageDB::chooseExistingFile, QStringLiteral("Otwórz istniejącą"),
+              QStringLiteral("SBOpen"), &TfManageDB::openExisting);
 
     auto* help = new QPlainTextEdit(page);
     help->setObjectName(QStringLiteral("helpText"));
@@ -219,26 +218,25 @@ void TfManageDB::prepareForOpening() {
     m_saveFolder = newDatabaseFolder();
 }
 
-void TfManageDB::chooseNewFile() {
+// Both "[...]" buttons ask the same dialog; only its kind, start and target differ.
+QString TfManageDB::chooseDatabaseFile(bool forNewFile) {
     FileDialogRequest request;
-    request.kind = FileDialogRequest::Kind::Save;
+    request.kind = forNewFile ? FileDialogRequest::Kind::Save : FileDialogRequest::Kind::Open;
     request.title = kFileDialogTitle;
     request.filters = kFileDialogFilters;
     request.defaultSuffix = QStringLiteral("fdb");
-    request.folder = m_saveFolder;
-    request.fileName = QStringLiteral("Quilvane.fdb");
-    const QString chosen = chooseFile(this, request);
+    request.folder = forNewFile ? m_saveFolder : m_openFolder;
+    if (forNewFile) request.fileName = QStringLiteral("Quilvane.fdb");
+    return chooseFile(this, request);
+}
+
+void TfManageDB::chooseNewFile() {
+    const QString chosen = chooseDatabaseFile(true);
     if (!chosen.isEmpty()) crName->setText(chosen);
 }
 
 void TfManageDB::chooseExistingFile() {
-    FileDialogRequest request;
-    request.kind = FileDialogRequest::Kind::Open;
-    request.title = kFileDialogTitle;
-    request.filters = kFileDialogFilters;
-    request.defaultSuffix = QStringLiteral("fdb");
-    request.folder = m_openFolder;
-    const QString chosen = chooseFile(this, request);
+    const QString chosen = chooseDatabaseFile(false);
     if (!chosen.isEmpty()) opName->setText(chosen);
 }
 

@@ -50,6 +50,7 @@ private:
     QWidget* buildAdvancedTab();
     void prepareForOpening();
     bool validate(QLineEdit* name, QLineEdit* user, QLineEdit* password);
+    QString chooseDatabaseFile(bool forNewFile);
     void chooseNewFile();
     void chooseExistingFile();
     bool locationFileExists(const QString& location) const;

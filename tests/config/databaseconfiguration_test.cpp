@@ -89,6 +89,17 @@ protected:
         return IniFile(optionsPath()).readString("DATABASE", key, "(brak)");
     }
 
+    // One error window naming config.dat and one log line with the code.
+    void expectOneConfigDatReport(const QString& bracketedCode) const {
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
+        EXPECT_TRUE(messages.shown()[0].text.startsWith(kPrefix));
+        EXPECT_TRUE(messages.shown()[0].text.contains("config.dat"));
+        const QStringList log = appData.errorLogLines();
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_EQ(log[0].mid(21, 14), bracketedCode + QStringLiteral("  "));
+    }
+
     TempAppData appData;
     ScriptedMessages messages;
 };
@@ -159,13 +170,7 @@ TEST_F(DatabaseConfigurationTest, AConfigDatThatCannotBeWrittenIsReportedAndLeav
     EXPECT_FALSE(storeDatabaseConfiguration(dataFolder(), {"/bazy/a.fdb", "SYSDBA", "haslo"}));
 
     EXPECT_EQ(fileBytes(optionsPath()), optionsBefore);
-    ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
-    EXPECT_TRUE(messages.shown()[0].text.startsWith(kPrefix));
-    EXPECT_TRUE(messages.shown()[0].text.contains("config.dat"));
-    const QStringList log = appData.errorLogLines();
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_EQ(log[0].mid(21, 14), QStringLiteral("[0000101756]  "));
+    expectOneConfigDatReport(QStringLiteral("[0000101756]"));
 }
 
 TEST_F(DatabaseConfigurationTest, ALocationWithoutAReadableConfigDatIsReportedOnce) {
@@ -188,13 +193,7 @@ TEST_F(DatabaseConfigurationTest, ALocationWithoutAReadableConfigDatIsReportedOn
         const StoredDatabaseConfiguration result = locate();
         EXPECT_EQ(result.state, State::Unreadable);
         EXPECT_EQ(result.settings.location, "/bazy/a.fdb");
-        ASSERT_EQ(messages.shown().size(), 1);
-        EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
-        EXPECT_TRUE(messages.shown()[0].text.startsWith(kPrefix));
-        EXPECT_TRUE(messages.shown()[0].text.contains("config.dat"));
-        const QStringList log = appData.errorLogLines();
-        ASSERT_EQ(log.size(), 1);
-        EXPECT_EQ(log[0].mid(21, 14), QStringLiteral("[0000101749]  "));
+        expectOneConfigDatReport(QStringLiteral("[0000101749]"));
     }
 }
 
