@@ -4,20 +4,12 @@
 #include <QString>
 #include <functional>
 
+#include "loggedinuser.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TmyDataBase;
-
-// Who the run works for: USERZY.NAZWA as typed at the login and USERZY.OPIS. The
-// status bar shows both; the rights are loaded for the name, and only the exact name
-// "admin" has all of them.
-struct LoggedInUser {
-    QString name;
-    QString description;
-
-    bool isEmpty() const { return name.isEmpty(); }
-};
 
 // The login window: checks a user name and password against USERZY through the data
 // module's DBFLogin, and keeps the logged-in user for the run. Three failed attempts,

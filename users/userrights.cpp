@@ -1,0 +1,30 @@
+#include "userrights.h"
+
+#include "databaseerror.h"
+#include "errorlog.h"
+#include "tmydatabase.h"
+
+void UserRights::load(TmyDataBase& dataModule, const QString& userName) {
+    if (userName == kAdministratorName) {
+        grantAll();
+        return;
+    }
+    clear();
+    TFIBDataSet& rows = dataModule.DBFRights;
+    try {
+        rows.close();
+        rows.setParamText(QStringLiteral("NAZWA"), userName);
+        rows.open();
+        for (rows.first(); !rows.eof(); rows.next()) {
+            bool isNumber = false;
+            const int code =
+                rows.field(QStringLiteral("UPR")).asString().trimmed().toInt(&isNumber);
+            if (isNumber && code >= 0 && code < kCount) m_flags.set(code);
+        }
+        rows.close();
+    } catch (const DatabaseError& error) {
+        rows.close();
+        clear();
+        errorlog::reportError(error.text(), true, kLoadErrorCode);
+    }
+}
