@@ -1,0 +1,121 @@
+// The editing bar and the context menu on the list on screen, and what the user's
+// rights leave enabled.
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "datasettablemodel.h"
+#include "editingbar.h"
+#include "mainmenu.h"
+#include "programwindows.h"
+#include "tfibdataset.h"
+#include "tfmain.h"
+
+ListCommands* TfMain::currentCommands() {
+    const std::optional<MainList> list = currentList();
+    return list ? &m_services.lists[index(*list)] : nullptr;
+}
+
+namespace {
+void run(const std::function<void()>& command) {
+    if (command) command();
+}
+}  // namespace
+
+void TfMain::SBDodajClick() {
+    ListCommands* commands = currentCommands();
+    if (!commands || currentList() == MainList::Deadlines) {
+        m_copyMode = false;
+        return;
+    }
+    run(commands->add);
+}
+
+void TfMain::SBKopiujClick() {
+    if (!currentCommands() || currentList() == MainList::Deadlines) return;
+    m_copyMode = true;
+    SBDodajClick();
+}
+
+void TfMain::SBEdytujClick() {
+    // Without the right to change the list, the same keys and clicks show the row.
+    if (!m_editingBar->edytuj->isEnabled()) {
+        SBPodgladClick();
+        return;
+    }
+    if (ListCommands* commands = currentCommands()) run(commands->edit);
+}
+
+void TfMain::SBPodgladClick() {
+    const std::optional<MainList> list = currentList();
+    if (!list) return;
+    const DataSetTableModel* shown = model(*list);
+    if (shown && (!shown->dataSet()->isOpen() || shown->dataSet()->isEmpty())) return;
+    run(m_services.lists[index(*list)].preview);
+}
+
+void TfMain::SBUsunClick() {
+    if (ListCommands* commands = currentCommands()) run(commands->remove);
+}
+
+void TfMain::SBSzukajClick() {
+    if (ListCommands* commands = currentCommands()) run(commands->search);
+}
+
+void TfMain::SBDrukujClick() {
+    if (ListCommands* commands = currentCommands()) run(commands->print);
+}
+
+void TfMain::SBCSVClick() {
+    if (ListCommands* commands = currentCommands()) run(commands->exportCsv);
+}
+
+void TfMain::SBSumyClick() {
+    if (ListCommands* commands = currentCommands()) run(commands->sums);
+}
+
+void TfMain::setEditingButtons(bool viewAllowed, bool editAllowed) {
+    m_editingBar->setAllowed(viewAllowed, editAllowed);
+    if (currentList() == MainList::Deadlines) m_editingBar->disableAddAndCopy();
+}
+
+void TfMain::applyRights() {
+    const MainMenu& menu = *m_menu;
+    const auto gate = [this](std::initializer_list<QObject*> items, bool allowed) {
+        for (QObject* item : items) {
+            if (auto* action = qobject_cast<QAction*>(item))
+                action->setEnabled(allowed);
+            else if (auto* widget = qobject_cast<QWidget*>(item))
+                widget->setEnabled(allowed);
+        }
+    };
+    const auto has = [this](Right right) { return m_rights.has(right); };
+
+    gate({menu.users, menu.bulkDelete}, has(Right::Administrator));
+    gate({m_mainButtons[2], menu.orders}, has(Right::OrdersRead));
+    gate({m_mainButtons[3], menu.services}, has(Right::ServicesRead));
+    gate({m_mainButtons[4], menu.deadlines}, has(Right::DeadlinesRead));
+    gate({menu.bulkDeactivate}, has(Right::DeadlinesWrite));
+    gate({m_mainButtons[5], menu.reports->menuAction()}, has(Right::Reports));
+    gate({m_dictionaryButtons[1], menu.employees}, has(Right::EmployeesRead));
+    gate({menu.importEmployees}, has(Right::EmployeesRead) && has(Right::EmployeesWrite));
+    gate({m_dictionaryButtons[2], menu.contractors}, has(Right::ContractorsRead));
+    gate({m_dictionaryButtons[3], menu.ownCompany}, has(Right::OwnCompany));
+    gate({m_dictionaryButtons[0], menu.library}, has(Right::DictionaryRead));
+    gate({menu.notes}, has(Right::Notes));
+    gate({menu.checkDeadlines}, has(Right::DeadlineChecks));
+    gate({menu.options, menu.tool[TconfigPP::kArchiverTool]}, true);
+}
+
+void TfMain::reloadRights(const QString& userName) {
+    if (m_windows) m_rights.load(m_windows->dataModule, userName);
+}
+
+void TfMain::refreshToolsMenu() {
+    for (int n = 0; n < MainMenu::kToolCount; ++n) {
+        QAction* entry = m_menu->tool[n];
+        entry->setText(m_options.tools[n].caption);
+        entry->setVisible(!m_options.tools[n].caption.isEmpty());
+    }
+}

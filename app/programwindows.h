@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "tfabout.h"
+#include "tflogin.h"
+#include "tfmain.h"
+#include "tfmanagedb.h"
+#include "tinfoform.h"
+#include "tmydatabase.h"
+#include "tquestionform.h"
+
+// Every window of the program and the data module, created once in this order (the
+// order of the members) and kept until the program ends; windows are shown and
+// hidden, never made again. The main window comes first and may use none of the
+// others while it is being made; wire() then tells the windows about each other.
+struct ProgramWindows {
+    explicit ProgramWindows(const QStringList& arguments = QCoreApplication::arguments(),
+                            const QString& lockFolder = {});
+
+    TfMain main;
+    TfManageDB manageDB;
+    TquestionForm question;
+    TmyDataBase dataModule;
+    TinfoForm info;
+    TfAbout about;
+    TfLogin login{dataModule};
+
+private:
+    void wire();
+};
