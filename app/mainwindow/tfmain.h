@@ -17,6 +17,7 @@
 #include "userrights.h"
 
 class DataSetTableModel;
+class DateField;
 class MainMenu;
 class EditingBar;
 class QAbstractButton;
@@ -191,8 +192,8 @@ private:
     QWidget* m_activePanel = nullptr;
     QCheckBox* m_onlyActive = nullptr;
     QWidget* m_dateRangePanel = nullptr;
-    QLineEdit* m_dateFrom = nullptr;
-    QLineEdit* m_dateTo = nullptr;
+    DateField* m_dateFrom = nullptr;
+    DateField* m_dateTo = nullptr;
     QDateEdit* m_datePickerFrom = nullptr;
     QDateEdit* m_datePickerTo = nullptr;
     std::array<QTableView*, kMainListCount> m_grids{};

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "datasettablemodel.h"
+#include "datefield.h"
 #include "editingbar.h"
 #include "hints.h"
 #include "mainmenu.h"
@@ -44,10 +45,9 @@ QWidget* page(const QString& name) {
     return w;
 }
 
-QLineEdit* dateField(const QString& name, QChar separator) {
-    auto* field = new QLineEdit;
+DateField* dateField(const QString& name, QChar separator) {
+    auto* field = new DateField(separator);
     field->setObjectName(name);
-    field->setInputMask(QStringLiteral("99%199%19999; ").arg(separator));
     field->setMaximumWidth(100);
     setHint(field, QStringLiteral("Dane z okresu (od-do). Wybór zatwierdź klawiszem ENTER"));
     return field;

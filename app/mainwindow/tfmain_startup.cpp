@@ -10,6 +10,7 @@
 #include "applicationend.h"
 #include "databaseconfiguration.h"
 #include "databaseupgrade.h"
+#include "datefield.h"
 #include "extrafieldsettings.h"
 #include "messages.h"
 #include "notereminder.h"
