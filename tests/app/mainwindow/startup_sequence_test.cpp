@@ -59,12 +59,12 @@ TEST_F(StartupSequence, AStoredWindowSizeIsAppliedAndMinusOneKeepsTheDesignedSiz
     EXPECT_EQ(main().size(), designed);
 
     storeOptions([](TconfigPP& o) {
-        o.mainWinWidth = 800;
+        o.mainWinWidth = 1010;
         o.mainWinHeight = 500;
     });
     windows.reset();
     ASSERT_TRUE(startAs());
-    EXPECT_EQ(main().size(), QSize(800, 500));
+    EXPECT_EQ(main().size(), QSize(1010, 500));
 }
 
 TEST_F(StartupSequence, WithoutConfigurationTheDatabaseWindowOpensAtOnceAndClosingItEndsTheRun) {
