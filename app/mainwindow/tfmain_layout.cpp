@@ -39,6 +39,19 @@ QToolButton* mainButton(const QString& caption, const QString& name, const QStri
     return button;
 }
 
+// The panels of page buttons: flat buttons whose hover and press darken the panel, so
+// that the white caption of the current page's button stays readable.
+void stylePagePanel(QWidget* panel) {
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(0x6f, 0x8f, 0xb3));
+    panel->setPalette(palette);
+    panel->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; border-radius: 3px; padding: 4px; }"
+                       "QToolButton:hover { background-color: #5a7aa0; }"
+                       "QToolButton:pressed { background-color: #4a6a90; }"));
+}
+
 QWidget* page(const QString& name) {
     auto* w = new QWidget;
     w->setObjectName(name);
@@ -53,9 +66,12 @@ DateField* dateField(const QString& name, QChar separator) {
     return field;
 }
 
-QDateEdit* datePicker(const QString& name) {
+QDateEdit* datePicker(const QString& name, QChar separator) {
     auto* picker = new QDateEdit;
     picker->setObjectName(name);
+    const QString sep(separator);
+    picker->setDisplayFormat(QStringLiteral("dd") + sep + QStringLiteral("MM") + sep +
+                             QStringLiteral("yyyy"));
     picker->setCalendarPopup(true);
     setHint(picker, QStringLiteral("Wybierz datę z kalendarza"));
     return picker;
@@ -90,12 +106,7 @@ QWidget* TfMain::buildLeftButtons() {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("PanelLeft"));
     bar->setFixedWidth(120);
-    // A mid-tone background on which both the white caption of the current page's
-    // button and the black captions of the others read well.
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, QColor(0x6f, 0x8f, 0xb3));
-    bar->setPalette(palette);
+    stylePagePanel(bar);
 
     auto* layout = new QVBoxLayout(bar);
     layout->setContentsMargins(4, 8, 4, 8);
@@ -145,8 +156,8 @@ QWidget* TfMain::buildFilterPanels() {
     m_dateTo = dateField(QStringLiteral("filtrDo"), separator);
     label->setBuddy(m_dateFrom);
     m_dateTo->setAccessibleName(QStringLiteral("Filtr na datę do"));
-    m_datePickerFrom = datePicker(QStringLiteral("DTPFiltrOd"));
-    m_datePickerTo = datePicker(QStringLiteral("DTPFiltrDo"));
+    m_datePickerFrom = datePicker(QStringLiteral("DTPFiltrOd"), separator);
+    m_datePickerTo = datePicker(QStringLiteral("DTPFiltrDo"), separator);
     rangeLayout->addWidget(label);
     rangeLayout->addWidget(m_dateFrom);
     rangeLayout->addWidget(m_datePickerFrom);
@@ -222,10 +233,7 @@ QWidget* TfMain::buildDictionariesPage() {
     };
     auto* buttonPanel = new QWidget;
     buttonPanel->setObjectName(QStringLiteral("PanelSlowniki"));
-    buttonPanel->setAutoFillBackground(true);
-    QPalette palette = buttonPanel->palette();
-    palette.setColor(QPalette::Window, QColor(0x6f, 0x8f, 0xb3));
-    buttonPanel->setPalette(palette);
+    stylePagePanel(buttonPanel);
     buttonPanel->setLayout(buttons);
     for (QAbstractButton* button : m_dictionaryButtons) buttons->addWidget(button);
     layout->addWidget(buttonPanel);
