@@ -1,6 +1,8 @@
 #include "programwindows.h"
 
 #include "databaseconfiguration.h"
+#include "databaseerror.h"
+#include "errorlog.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
     : main(arguments, lockFolder) {
@@ -20,4 +22,28 @@ void ProgramWindows::wire() {
         [this](const DatabaseSettings& s) { storeDatabaseConfiguration(main.dataFolder(), s); });
     login.setConfigureDatabase([this] { manageDB.exec(); });
     about.setVersion(main.options().version);
+    wireOrderNumbering();
+}
+
+void ProgramWindows::wireOrderNumbering() {
+    TAutoNumber& numbering = main.autoNumber();
+    numbering.setDataModule(&dataModule);
+    MainWindowServices& services = main.services();
+    // A database that cannot answer now asks nothing: the counter goes on as it is, and
+    // the next start asks again.
+    services.orderNumberResetDue = [&numbering] {
+        try {
+            return numbering.IsResetDue();
+        } catch (const DatabaseError& error) {
+            errorlog::reportError(error.text(), true, kResetCheckErrorCode);
+            return false;
+        }
+    };
+    services.resetOrderNumber = [&numbering] {
+        try {
+            numbering.ResetCounter();
+        } catch (const DatabaseError& error) {
+            errorlog::reportError(error.text(), true, kResetErrorCode);
+        }
+    };
 }

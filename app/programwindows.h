@@ -27,6 +27,11 @@ struct ProgramWindows {
     TfAbout about;
     TfLogin login{dataModule};
 
+    // The reports of the start-up's look at the order counter and of its reset.
+    static constexpr qint64 kResetCheckErrorCode = 141620;
+    static constexpr qint64 kResetErrorCode = 141621;
+
 private:
     void wire();
+    void wireOrderNumbering();
 };

@@ -12,6 +12,7 @@
 #include "databasesettings.h"
 #include "mainwindowservices.h"
 #include "singleinstancecheck.h"
+#include "tautonumber.h"
 #include "tconfigpp.h"
 #include "tvxutilities.h"
 #include "userrights.h"
@@ -55,6 +56,7 @@ public:
 
     TconfigPP& options() { return m_options; }
     TVXUtilities& utilities() { return m_utilities; }
+    TAutoNumber& autoNumber() { return m_autoNumber; }
     const UserRights& rights() const { return m_rights; }
     DatabaseSettings& databaseSettings() { return m_databaseSettings; }
     QString dataFolder() { return m_utilities.DataFolder(); }
@@ -155,8 +157,10 @@ private:
     ListCommands* currentCommands();
     void saveWindowSize();
 
-    // Creation order: the utility object first, then the claim.
+    // Creation order: the utility object and the order-number generator first, then the
+    // claim.
     TVXUtilities m_utilities;
+    TAutoNumber m_autoNumber;
     InstanceClaim m_instance;
     TconfigPP m_options;
     DatabaseSettings m_databaseSettings;

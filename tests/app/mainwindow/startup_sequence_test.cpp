@@ -83,10 +83,14 @@ TEST_F(StartupSequence, WithoutConfigurationTheDatabaseWindowOpensAtOnceAndClosi
     EXPECT_TRUE(applicationEnding());
 }
 
-TEST_F(StartupSequence, AFailedConnectionIsToldThenTheDatabaseWindowThenTheClosingMessage) {
+class FailedConnection : public MainWindowTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedConnection, IsToldThenTheDatabaseWindowThenTheClosingMessage) {
+    const QString location =
+        QString::fromLatin1(GetParam()).replace(QStringLiteral("<data>"), appData.dataFolder());
     storeDatabaseConfiguration(appData.dataFolder(),
-                               {appData.dataFolder() + QStringLiteral("/database/brak.fdb"),
-                                QStringLiteral("SYSDBA"), QStringLiteral("x")});
+                               {location, QStringLiteral("SYSDBA"), QStringLiteral("x")});
     makeWindows();
     QStringList beforeDatabaseWindow;
     whenModalShows([&](QWidget* window) {
@@ -99,6 +103,11 @@ TEST_F(StartupSequence, AFailedConnectionIsToldThenTheDatabaseWindowThenTheClosi
     EXPECT_EQ(messages.texts(), (QStringList{kConnectionFailed, kNoDatabase}));
     EXPECT_TRUE(applicationEnding());
 }
+
+// A file that is not there, and a server that does not answer (nothing listens on the port).
+INSTANTIATE_TEST_SUITE_P(Locations, FailedConnection,
+                         ::testing::Values("<data>/database/brak.fdb",
+                                           "127.0.0.1/3059:/tmp/brak.fdb"));
 
 TEST_F(StartupSequence, ADatabaseChosenInTheDatabaseWindowIsConnectedAndTheLoginFollows) {
     QFile::remove(optionsFilePath(appData.dataFolder()));
@@ -215,5 +224,38 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"DueAndNo", {true, true}, {false}, true, false},
                       ResetCase{"ResetElsewhereMeanwhile", {true, false}, {true}, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupSequence, ThePassedPeriodOfTheSharedCounterIsOfferedForAReset) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        run({"UPDATE SYSTEM SET WARTOSC='200001' WHERE RODZAJ='NRZLE' AND KLUCZ='OSTMR'",
+             "UPDATE SYSTEM SET WARTOSC='7' WHERE RODZAJ='NRZLE' AND KLUCZ='NUMER'",
+             "UPDATE SYSTEM SET WARTOSC='M' WHERE RODZAJ='NRZLE' AND KLUCZ='ZERCO'",
+             "UPDATE SYSTEM SET WARTOSC='T' WHERE RODZAJ='NRZLE' AND KLUCZ='ZERUJ'"});
+        messages.clear();
+        messages.answerNext(yes);
+        windows.reset();
+        ASSERT_TRUE(startAs());
+        EXPECT_EQ(messages.shown().size(), 1);
+
+        TFIBDatabase database;
+        fresh.connect(database);
+        EXPECT_EQ(committedValue(database,
+                                 "SELECT WARTOSC FROM SYSTEM WHERE RODZAJ='NRZLE' AND "
+                                 "KLUCZ='NUMER'")
+                      .asString(),
+                  yes ? "0" : "7");
+        EXPECT_EQ(committedValue(database,
+                                 "SELECT WARTOSC FROM SYSTEM WHERE RODZAJ='NRZLE' AND "
+                                 "KLUCZ='OSTMR'")
+                      .asString(),
+                  yes ? QDate::currentDate().toString("yyyyMM") : "200001");
+        database.setConnected(false);
+    }
+}
 
 }  // namespace
