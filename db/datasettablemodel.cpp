@@ -29,6 +29,41 @@ void DataSetTableModel::setRightAligned(const QString& fieldName, bool on) {
     m_rightAligned.insert(fieldName.toUpper(), on);
 }
 
+void DataSetTableModel::setColumns(const QList<GridColumn>& columns) {
+    m_layout = columns;
+    reset();
+}
+
+QString DataSetTableModel::columnField(int column) const {
+    if (!m_layout.isEmpty())
+        return column >= 0 && column < m_layout.size() ? m_layout[column].field : QString();
+    return column >= 0 && column < m_columns ? m_dataSet->fieldName(column) : QString();
+}
+
+int DataSetTableModel::fieldColumn(const QString& field) const {
+    for (int column = 0; column < m_columns; ++column)
+        if (columnField(column).compare(field, Qt::CaseInsensitive) == 0) return column;
+    return -1;
+}
+
+int DataSetTableModel::dataColumn(int column) const {
+    return m_layout.isEmpty() ? column : m_layoutFields.value(column, -1);
+}
+
+void DataSetTableModel::setSortMark(const QString& field) {
+    m_sortMark = field;
+    if (m_columns > 0) emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+}
+
+QString DataSetTableModel::rowText(int row) const {
+    QString text;
+    for (int column = 0; column < m_columns; ++column) {
+        const int source = dataColumn(column);
+        if (source >= 0) text += m_dataSet->displayText(row, source);
+    }
+    return text;
+}
+
 void DataSetTableModel::bindView(QAbstractItemView* view) {
     if (m_view) disconnect(m_viewConnection);
     m_view = view;
@@ -48,25 +83,46 @@ int DataSetTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows || index.column() >= m_columns) return {};
+    const int source = dataColumn(index.column());
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return m_dataSet->displayText(index.row(), index.column());
-        case Qt::TextAlignmentRole:
-            if (m_rightAligned.value(m_dataSet->fieldName(index.column()).toUpper()))
-                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+            return source >= 0 ? m_dataSet->displayText(index.row(), source) : QString();
+        case Qt::TextAlignmentRole: {
+            Qt::Alignment horizontal = Qt::AlignLeft;
+            if (!m_layout.isEmpty())
+                horizontal = m_layout[index.column()].alignment;
+            else if (m_rightAligned.value(m_dataSet->fieldName(index.column()).toUpper()))
+                horizontal = Qt::AlignRight;
+            return QVariant::fromValue(horizontal | Qt::AlignVCenter);
+        }
+        case Qt::ForegroundRole: {
+            if (!m_foreground) return {};
+            const QColor colour = m_foreground(index.row(), columnField(index.column()));
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        }
         default:
             return {};
     }
 }
 
 QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return section + 1;
+    if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     if (section < 0 || section >= m_columns) return {};
-    const QString name = m_dataSet->fieldName(section);
-    return m_captions.value(name.toUpper(), name);
+    const QString name = columnField(section);
+    const bool marked = !m_sortMark.isEmpty() && name.compare(m_sortMark, Qt::CaseInsensitive) == 0;
+    switch (role) {
+        case Qt::DisplayRole:
+            if (!m_layout.isEmpty() && !m_layout[section].title.isEmpty())
+                return m_layout[section].title;
+            return m_captions.value(name.toUpper(), name);
+        case Qt::ForegroundRole:
+            return QColor(marked ? Qt::white : Qt::black);
+        case Qt::BackgroundRole:
+            return marked ? QVariant(QColor(0x3d, 0x5f, 0x87)) : QVariant();
+        default:
+            return {};
+    }
 }
 
 bool DataSetTableModel::canFetchMore(const QModelIndex& parent) const {
@@ -84,7 +140,14 @@ void DataSetTableModel::reset() {
     beginResetModel();
     const bool open = m_dataSet->isOpen();
     m_rows = open ? m_dataSet->recordCount() : 0;
-    m_columns = open ? m_dataSet->fieldCount() : 0;
+    m_layoutFields.clear();
+    if (m_layout.isEmpty()) {
+        m_columns = open ? m_dataSet->fieldCount() : 0;
+    } else {
+        m_columns = open ? int(m_layout.size()) : 0;
+        for (const GridColumn& column : m_layout)
+            m_layoutFields.append(open ? m_dataSet->fieldIndex(column.field) : -1);
+    }
     endResetModel();
     showCurrentRow();
 }

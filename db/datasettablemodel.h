@@ -1,11 +1,23 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 
+#include <QList>
+#include <functional>
+
 class QAbstractItemView;
 class TFIBDataSet;
+
+// One column of a grid with a fixed layout: the data set's field, its title (the field
+// name when empty) and how its cells are aligned.
+struct GridColumn {
+    QString field;
+    QString title;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
 
 // Shows a data set in a grid. Rows come from the server 32 at a time as the user
 // scrolls; the text of a cell is the data set's display text (display hooks
@@ -22,6 +34,26 @@ public:
     // Numbers are right-aligned in the grid.
     void setRightAligned(const QString& fieldName, bool on = true);
 
+    // Shows these columns in this order instead of every field of the data set; a field
+    // the data set lacks shows empty.
+    void setColumns(const QList<GridColumn>& columns);
+    // The field shown in a grid column.
+    QString columnField(int column) const;
+    int fieldColumn(const QString& field) const;  // -1 when not shown
+
+    // The font colour of a cell not drawn as selected; an invalid colour keeps the
+    // grid's own. The rule reads the data set's row.
+    using ForegroundRule = std::function<QColor(int row, const QString& field)>;
+    void setForegroundRule(ForegroundRule rule) { m_foreground = std::move(rule); }
+
+    // The title of the list's sort column is drawn in white on a dark ground.
+    void setSortMark(const QString& field);
+    QString sortMark() const { return m_sortMark; }
+
+    // The shown texts of a row's columns joined without separators, as a search reads
+    // the row.
+    QString rowText(int row) const;
+
     // Keeps the view's current row and the data set's current row in step. One view
     // per model; binding another releases the first.
     void bindView(QAbstractItemView* view);
@@ -36,6 +68,7 @@ public:
 
 private:
     void reset();
+    int dataColumn(int column) const;
     void takeFetchedRows();
     void showCurrentRow();
     void viewRowChanged(const QModelIndex& current);
@@ -46,6 +79,10 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     bool m_followingView = false;
+    QList<GridColumn> m_layout;
+    QList<int> m_layoutFields;  // data set field index of each laid-out column, -1 none
+    ForegroundRule m_foreground;
+    QString m_sortMark;
     QHash<QString, QString> m_captions;
     QHash<QString, bool> m_rightAligned;
 };
