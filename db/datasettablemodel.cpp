@@ -107,7 +107,8 @@ QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     if (section < 0 || section >= m_columns) return {};
     const QString name = columnField(section);
     const bool marked = !m_sortMark.isEmpty() && name.compare(m_sortMark, Qt::CaseInsensitive) == 0;
@@ -174,8 +175,8 @@ void DataSetTableModel::showCurrentRow() {
     const QModelIndex target = index(row, qMin(column, qMax(0, m_columns - 1)));
     if (selection->currentIndex() == target) return;
     QScopedValueRollback guard(m_followingView, true);
-    selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
-                                           QItemSelectionModel::Rows);
+    selection->setCurrentIndex(target,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_view->scrollTo(target);
 }
 

@@ -11,9 +11,9 @@ class DataSetTableModel;
 class ListSearch {
 public:
     enum class Result {
-        Found,        // the row holding the text is current
-        NotFound,     // the end was reached: the first row is current again
-        EmptyList,    // nothing to search
+        Found,      // the row holding the text is current
+        NotFound,   // the end was reached: the first row is current again
+        EmptyList,  // nothing to search
     };
 
     explicit ListSearch(DataSetTableModel& model) : m_model(model) {}

@@ -1,6 +1,6 @@
 #include "orderlistcolumns.h"
 
-#include "tvxutilities.h"
+#include "reminderrange.h"
 
 namespace {
 // STATU codes fixed by the creation script.
@@ -51,6 +51,5 @@ bool orderNumberDue(int statu, int termin, int today, int daysAhead, int daysBac
                     const TVXUtilities& utilities) {
     if (statu != kInPreparation && statu != kInProgress) return false;
     if (termin <= 0) return false;
-    const int lower = daysBackLimit == 0 ? 0 : utilities.AddDays(today, -(daysBackLimit + 1));
-    return termin <= utilities.AddDays(today, daysAhead) && termin > lower;
+    return ReminderRange::around(today, daysAhead, daysBackLimit, utilities).contains(termin);
 }
