@@ -3,6 +3,7 @@
 #include "databaseconfiguration.h"
 #include "databaseerror.h"
 #include "errorlog.h"
+#include "orderfilterbar.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
     : main(arguments, lockFolder) {
@@ -23,6 +24,16 @@ void ProgramWindows::wire() {
     login.setConfigureDatabase([this] { manageDB.exec(); });
     about.setVersion(main.options().version);
     wireOrderNumbering();
+    wireOrderList();
+}
+
+void ProgramWindows::wireOrderList() {
+    orderList = std::make_unique<OrderList>(dataModule, *main.grid(MainList::Orders),
+                                            *main.model(MainList::Orders), main.options(),
+                                            main.utilities(), &main);
+    orderList->setClock([this] { return main.today(); });
+    main.setPageHeader(MainList::Orders, orderList->filterBar());
+    orderList->fillCommands(main.services().lists[static_cast<int>(MainList::Orders)]);
 }
 
 void ProgramWindows::wireOrderNumbering() {

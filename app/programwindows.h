@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+#include "orderlist.h"
 #include "tfabout.h"
 #include "tflogin.h"
 #include "tfmain.h"
@@ -27,6 +30,9 @@ struct ProgramWindows {
     TfAbout about;
     TfLogin login{dataModule};
 
+    // The lists' own operations, made once the windows they use exist.
+    std::unique_ptr<OrderList> orderList;
+
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
     static constexpr qint64 kResetErrorCode = 141621;
@@ -34,4 +40,5 @@ struct ProgramWindows {
 private:
     void wire();
     void wireOrderNumbering();
+    void wireOrderList();
 };

@@ -6,6 +6,7 @@ target_sources(app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tfmain_pages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tfmain_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tfmain_startup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tfmain_daterange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainmenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editingbar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notereminder.cpp

@@ -13,6 +13,8 @@ inline constexpr int kMainListCount = 5;
 // What the editing bar and the list's context menu do on one list. The list's owner
 // sets them; an unset command does nothing.
 struct ListCommands {
+    // After the page switch has reopened the list.
+    std::function<void()> shown;
     std::function<void()> add;
     std::function<void()> edit;
     std::function<void()> preview;

@@ -34,6 +34,7 @@ TfMain::TfMain(const QStringList& arguments, const QString& lockFolder, QWidget*
     errorlog::setDataFolder(m_utilities.DataFolder());
     buildWindow();
     connectCommands();
+    connectDateRange();
 }
 
 TfMain::~TfMain() {

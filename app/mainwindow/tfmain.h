@@ -115,6 +115,12 @@ public:
     void refreshToolsMenu();
     void showUser(const LoggedInUser& user);
 
+    // A bar of the list's own above its grid (the order list's filters).
+    void setPageHeader(MainList list, QWidget* header);
+    // The date range: both lists' date fragments from the two fields, and the list on
+    // screen reopened.
+    void applyDateRange();
+
     // The list on screen, matched as employees, contractors, deadlines, services and
     // goods, orders; none on the other pages.
     std::optional<MainList> currentList() const;
@@ -155,6 +161,8 @@ private:
     void showListPage(QWidget* page, bool activePanel, bool dateRange);
     void showDictionaryList(QWidget* innerPage, MainList list, bool viewRight, bool editRight);
     ListCommands* currentCommands();
+    void listShown(MainList list);
+    void connectDateRange();
     void saveWindowSize();
 
     // Creation order: the utility object and the order-number generator first, then the

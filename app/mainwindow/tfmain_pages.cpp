@@ -1,5 +1,6 @@
 // Switching between the main window's pages.
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -54,6 +55,15 @@ void TfMain::showListPage(QWidget* page, bool activePanel, bool dateRange) {
     m_pages->setCurrentWidget(page);
 }
 
+void TfMain::listShown(MainList list) {
+    if (const auto& shown = m_services.lists[index(list)].shown) shown();
+}
+
+void TfMain::setPageHeader(MainList list, QWidget* header) {
+    auto* layout = qobject_cast<QBoxLayout*>(grid(list)->parentWidget()->layout());
+    layout->insertWidget(0, header);
+}
+
 void TfMain::SBStartClick() {
     markCurrent(m_mainButtons[0]);
     m_activePanel->hide();
@@ -74,6 +84,7 @@ void TfMain::SBZleceniaClick() {
         data.refreshDataSet(data.DBFStatZlec);
         data.refreshList(ListId::Zlecenia);
     }
+    listShown(MainList::Orders);
     setEditingButtons(m_rights.has(Right::OrdersRead), m_rights.has(Right::OrdersWrite));
     m_editingBar->drukuj->show();
 }
@@ -82,6 +93,7 @@ void TfMain::SBUslugiClick() {
     markCurrent(m_mainButtons[3]);
     showListPage(m_servicesPage, true, false);
     if (m_windows) m_windows->dataModule.refreshList(ListId::Uslugi);
+    listShown(MainList::Services);
     setEditingButtons(m_rights.has(Right::ServicesRead), m_rights.has(Right::ServicesWrite));
     m_editingBar->drukuj->show();
 }
@@ -90,6 +102,7 @@ void TfMain::SBTerminarzClick() {
     markCurrent(m_mainButtons[4]);
     showListPage(m_deadlinesPage, true, true);
     if (m_windows) m_windows->dataModule.refreshList(ListId::TerminarzGlobalny);
+    listShown(MainList::Deadlines);
     setEditingButtons(m_rights.has(Right::DeadlinesRead), m_rights.has(Right::DeadlinesWrite));
     m_editingBar->drukuj->show();
 }
