@@ -25,6 +25,13 @@ void ProgramWindows::wire() {
     about.setVersion(main.options().version);
     wireOrderNumbering();
     wireOrderList();
+    wireDictionaries();
+}
+
+void ProgramWindows::wireDictionaries() {
+    biblioteka.setRights(&main.rights());
+    biblioteka.setOptions(&main.options());
+    main.services().showDictionaries = [this] { biblioteka.showLibrary(); };
 }
 
 void ProgramWindows::wireOrderList() {

@@ -7,6 +7,8 @@
 
 #include "orderlist.h"
 #include "tfabout.h"
+#include "tfbiblioteka.h"
+#include "tfeditbibliotekaall.h"
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
@@ -26,6 +28,9 @@ struct ProgramWindows {
     TfManageDB manageDB;
     TquestionForm question;
     TmyDataBase dataModule;
+    // Made after the data module, which the dictionary window needs from the start.
+    TfEditBibliotekaAll editBiblioteka;
+    TfBiblioteka biblioteka{dataModule, editBiblioteka};
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
@@ -41,4 +46,5 @@ private:
     void wire();
     void wireOrderNumbering();
     void wireOrderList();
+    void wireDictionaries();
 };

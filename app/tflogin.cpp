@@ -14,19 +14,9 @@
 #include "databaseerror.h"
 #include "errorlog.h"
 #include "tmydatabase.h"
-#include "win1250.h"
+#include "windows1250validator.h"
 
 namespace {
-
-// USERZY holds Windows-1250 text: a character it cannot hold could never match, and
-// the parameter would refuse it as a database error, so the fields never take one.
-class Windows1250Validator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return win1250::canEncode(input) ? Acceptable : Invalid;
-    }
-};
 
 QLineEdit* field(const QString& objectName, QWidget* parent) {
     auto* edit = new QLineEdit(parent);

@@ -223,13 +223,13 @@ QWidget* TfMain::buildDictionariesPage() {
     auto* buttons = new QHBoxLayout;
     m_dictionaryButtons = {
         mainButton(QStringLiteral("Biblioteka"), QStringLiteral("SBBiblioteka"),
-                   QStringLiteral("Edycja słowników")),
+                   QStringLiteral("Otwórz okno słowników")),
         mainButton(QStringLiteral("Pracownicy"), QStringLiteral("SBOsobowa"),
                    QStringLiteral("Kartoteka osobowa")),
         mainButton(QStringLiteral("Kontrahenci"), QStringLiteral("SBFirms"),
                    QStringLiteral("Edytuj katalog kontrahentów")),
         mainButton(QStringLiteral("Dane firmy"), QStringLiteral("SBDaneFirmy"),
-                   QStringLiteral("Dane naszej firmy")),
+                   QStringLiteral("Edytuj dane naszej firmy")),
     };
     auto* buttonPanel = new QWidget;
     buttonPanel->setObjectName(QStringLiteral("PanelSlowniki"));

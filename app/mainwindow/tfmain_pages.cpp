@@ -151,6 +151,7 @@ void TfMain::SBBibliotekaClick() {
     m_editingBar->hide();
     m_dictionaryPages->setCurrentWidget(m_dictionaryStart);
     m_pages->setCurrentWidget(m_dictionariesPage);
+    setEditingButtons(false, false);
     if (m_services.showDictionaries) m_services.showDictionaries();
 }
 

@@ -313,3 +313,21 @@ TEST_F(CommandDispatch, TheContextMenuKeysWorkInTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheLibraryButtonOpensTheDictionaryWindow) {
+    ASSERT_TRUE(startAs());
+    main().SBOsobowaClick();
+    QWidget* opened = nullptr;
+    whenModalShows([&opened](QWidget* window) {
+        opened = window;
+        window->close();
+    });
+    main().findChild<QAbstractButton*>("SBBiblioteka")->click();
+    EXPECT_EQ(opened, &windows->biblioteka);
+    // The employee list's commands do not stay on for a page without a list.
+    EXPECT_FALSE(main().editingBar().dodaj->isEnabled());
+}
+
+}  // namespace
