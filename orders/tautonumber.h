@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -33,6 +35,16 @@ public:
     using Clock = std::function<QDateTime()>;
 
     static inline const QString kKind = QStringLiteral("NRZLE");
+    // The patterns the options window offers ready; any other text may be typed.
+    static inline const QStringList kReadyPatterns = {QStringLiteral("[NR]/[MM]/[RRRR]"),
+                                                      QStringLiteral("[NR]/[MM]/[RR]"),
+                                                      QStringLiteral("[NR]/[RRRR]"),
+                                                      QStringLiteral("[NR]/[RR]"),
+                                                      QStringLiteral("[NR]/[MM][RRRR]"),
+                                                      QStringLiteral("[NR]/[MM][RR]"),
+                                                      QStringLiteral("[NR]/[RRRR][MM]"),
+                                                      QStringLiteral("[NR]/[RR][MM]"),
+                                                      QStringLiteral("Twój dowolny napis - [NR]")};
 
     // The clock gives the local date and time that the numbers and periods are taken
     // from; tests fix it.

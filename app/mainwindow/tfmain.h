@@ -211,4 +211,6 @@ private:
     std::array<QTableView*, kMainListCount> m_grids{};
     std::array<DataSetTableModel*, kMainListCount> m_models{};
     std::array<QLabel*, 3> m_statusPanels{};
+    // "Pozycje zlecenia", "Terminy zlecenia", "Historia zlecenia" of the order details.
+    std::array<QCheckBox*, 3> m_reportAttachments{};
 };

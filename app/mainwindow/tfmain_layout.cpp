@@ -266,8 +266,23 @@ QWidget* TfMain::buildReportsPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_reportsPages = new QTabWidget;
     m_reportsPages->setObjectName(QStringLiteral("RaportyPageControl"));
-    m_reportsPages->addTab(page(QStringLiteral("raportyZlecenTab")),
-                           QStringLiteral("      Raporty dotyczące zleceń       "));
+    QWidget* ordersReports = page(QStringLiteral("raportyZlecenTab"));
+    auto* ordersLayout = new QVBoxLayout(ordersReports);
+    auto* attach = new QLabel(QStringLiteral("Dołącz do szczegółów:"));
+    ordersLayout->addWidget(attach);
+    const std::pair<const char*, const char*> options[] = {
+        {"filtrCBDOLACZPOZYCJE", "Pozycje zlecenia"},
+        {"filtrCBDOLACZTERMINY", "Terminy zlecenia"},
+        {"filtrCBDOLACZHISTORIA", "Historia zlecenia"}};
+    for (int n = 0; n < 3; ++n) {
+        auto* box = new QCheckBox(QString::fromUtf8(options[n].second));
+        box->setObjectName(QString::fromLatin1(options[n].first));
+        ordersLayout->addWidget(box);
+        m_reportAttachments[n] = box;
+    }
+    ordersLayout->addWidget(new QLabel(QStringLiteral("*) Dotyczy raportu: Sczegóły zlecenia")));
+    ordersLayout->addStretch();
+    m_reportsPages->addTab(ordersReports, QStringLiteral("      Raporty dotyczące zleceń       "));
     m_reportsPages->addTab(page(QStringLiteral("pozostaleZestawieniaTab")),
                            QStringLiteral("       Pozostałe zestawienia      "));
     m_reportsPages->addTab(page(QStringLiteral("raportyDodatkoweTab")),

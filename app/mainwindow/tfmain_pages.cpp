@@ -167,6 +167,10 @@ void TfMain::SBRaportyClick() {
     m_dateRangePanel->hide();
     m_editingBar->hide();
     m_pages->setCurrentWidget(m_reportsPage);
+    // The order details may list the deadlines only for a user who may see them.
+    QCheckBox* deadlines = m_reportAttachments[1];
+    deadlines->setEnabled(m_rights.has(Right::DeadlinesRead));
+    if (!deadlines->isEnabled()) deadlines->setChecked(false);
     if (m_services.refreshReportLookups) m_services.refreshReportLookups();
 }
 

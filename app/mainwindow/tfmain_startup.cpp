@@ -123,6 +123,7 @@ void TfMain::resetListControls() {
     m_dateTo->setText(m_utilities.EmptyDateMask());
     m_datePickerFrom->setDate(today());
     m_datePickerTo->setDate(today());
+    for (QCheckBox* attachment : m_reportAttachments) attachment->setChecked(true);
     if (m_services.resetReportControls) m_services.resetReportControls();
 }
 

@@ -331,3 +331,27 @@ TEST_F(MainWindowTest, TheLibraryButtonOpensTheDictionaryWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheOrderDetailsAttachEverythingAfterLoginButDeadlinesOnlyWithTheirRight) {
+    for (const bool deadlineRight : {true, false}) {
+        SCOPED_TRACE(deadlineRight);
+        const QString user = deadlineRight ? QStringLiteral("ewa") : QStringLiteral("jan");
+        addUser(user, deadlineRight ? QList<int>{15, 5} : QList<int>{15});
+        windows.reset();
+        makeWindows();
+        for (const char* name :
+             {"filtrCBDOLACZPOZYCJE", "filtrCBDOLACZTERMINY", "filtrCBDOLACZHISTORIA"})
+            main().findChild<QCheckBox*>(name)->setChecked(false);
+        ASSERT_TRUE(startAs(user, QStringLiteral("abc")));
+        main().SBRaportyClick();
+        EXPECT_TRUE(main().findChild<QCheckBox*>("filtrCBDOLACZPOZYCJE")->isChecked());
+        EXPECT_TRUE(main().findChild<QCheckBox*>("filtrCBDOLACZHISTORIA")->isChecked());
+        auto* deadlines = main().findChild<QCheckBox*>("filtrCBDOLACZTERMINY");
+        EXPECT_EQ(deadlines->isChecked(), deadlineRight);
+        EXPECT_EQ(deadlines->isEnabled(), deadlineRight);
+    }
+}
+
+}  // namespace
