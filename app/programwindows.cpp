@@ -26,6 +26,18 @@ void ProgramWindows::wire() {
     wireOrderNumbering();
     wireOrderList();
     wireDictionaries();
+    wireContractors();
+}
+
+void ProgramWindows::wireContractors() {
+    firma.setRights(&main.rights());
+    firma.setDictionaryEditor(
+        [this](const QString& code) { return biblioteka.editDictionary(code); });
+    contractorList = std::make_unique<ContractorList>(
+        dataModule, *main.grid(MainList::Contractors), *main.model(MainList::Contractors),
+        main.options(), &main.rights(), firma, &main, [this] { return main.takeCopyMode(); });
+    contractorList->fillCommands(main.services().lists[static_cast<int>(MainList::Contractors)]);
+    main.services().editOwnCompany = [this] { contractorList->editOwnCompany(); };
 }
 
 void ProgramWindows::wireDictionaries() {

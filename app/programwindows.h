@@ -5,10 +5,13 @@
 
 #include <memory>
 
+#include "contractorlist.h"
 #include "orderlist.h"
 #include "tfabout.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
+#include "tffirma.h"
+#include "tfkontrahenciprompt.h"
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
@@ -31,12 +34,15 @@ struct ProgramWindows {
     // Made after the data module, which the dictionary window needs from the start.
     TfEditBibliotekaAll editBiblioteka;
     TfBiblioteka biblioteka{dataModule, editBiblioteka};
+    TfKontrahenciPrompt kontrahenciPrompt{dataModule};
+    TfFirma firma{dataModule};
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
 
     // The lists' own operations, made once the windows they use exist.
     std::unique_ptr<OrderList> orderList;
+    std::unique_ptr<ContractorList> contractorList;
 
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
@@ -47,4 +53,5 @@ private:
     void wireOrderNumbering();
     void wireOrderList();
     void wireDictionaries();
+    void wireContractors();
 };

@@ -2,6 +2,7 @@
 
 #include "databaseerror.h"
 #include "errorlog.h"
+#include "schema.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
 
@@ -10,16 +11,34 @@ using tmydatabase::ControlsDisabled;
 namespace {
 
 // The contractor chooser's filter lines of the contractor list's select text, with
-// the parameter each one uses.
+// the parameter each one uses and the FIRMY column its pattern is matched against.
 struct ChooserFilterLine {
     int line;
     const char* condition;
     const char* parameter;
+    const char* column;
 };
-constexpr ChooserFilterLine kKindLine{9, "AND RDKON LIKE :RDKON ", "RDKON"};
-constexpr ChooserFilterLine kNameLine{10, "AND UPPER(NAZWA) LIKE :NAZWA ", "NAZWA"};
-constexpr ChooserFilterLine kNipLine{11, "AND NIP LIKE :NIP ", "NIP"};
-constexpr ChooserFilterLine kTownLine{12, "AND UPPER(MIASTO) LIKE :MIASTO ", "MIASTO"};
+constexpr ChooserFilterLine kKindLine{9, "AND RDKON LIKE :RDKON ", "RDKON", "RDKON"};
+constexpr ChooserFilterLine kNameLine{10, "AND UPPER(NAZWA) LIKE :NAZWA ", "NAZWA", "NAZWA"};
+constexpr ChooserFilterLine kNipLine{11, "AND NIP LIKE :NIP ", "NIP", "NIP"};
+constexpr ChooserFilterLine kTownLine{12, "AND UPPER(MIASTO) LIKE :MIASTO ", "MIASTO", "MIASTO"};
+
+// The server gives a LIKE pattern parameter the type of the column it is matched
+// against and refuses a longer value. A fragment as long as the field allows, with
+// "%" on both sides, is longer than the column: such a pattern is cast to a type that
+// holds it, and every other condition stays as it always was.
+QString conditionFor(const ChooserFilterLine& line, const QString& pattern) {
+    const QString condition = QString::fromLatin1(line.condition);
+    int width = 0;
+    for (const schema::Table& table : schema::tables())
+        if (table.name == QLatin1String("FIRMY"))
+            for (const schema::Column& column : table.columns)
+                if (column.name == QLatin1String(line.column)) width = column.length;
+    if (width == 0 || pattern.size() <= width) return condition;
+    const QString parameter = QLatin1Char(':') + QLatin1String(line.parameter);
+    return QString(condition).replace(
+        parameter, QStringLiteral("CAST(%1 AS VARCHAR(%2))").arg(parameter).arg(pattern.size()));
+}
 
 void putLine(QStringList& lines, int index, const QString& text) {
     if (index < 0) return;
@@ -97,22 +116,21 @@ bool TmyDataBase::refreshFirmsWithFilters() {
     QStringList lines = listLines(DBFFirms, definition, queryParam(ListId::Firms));
     const ContractorFilter filter = firmsFilter;
     const auto used = [](const QString& value) { return !value.trimmed().isEmpty(); };
-    const QList<std::pair<ChooserFilterLine, bool>> filters{
-        {kKindLine, used(filter.kind)},
-        {kNameLine, used(filter.name)},
-        {kNipLine, used(filter.nip)},
-        {kTownLine, used(filter.town)},
+    // The typed values travel only as parameters, never inside the text.
+    const QList<std::pair<ChooserFilterLine, QString>> patterns{
+        {kNameLine, used(filter.name) ? contains(upperAsciiLetters(filter.name)) : QString()},
+        {kNipLine, used(filter.nip) ? contains(filter.nip) : QString()},
+        {kTownLine, used(filter.town) ? contains(upperAsciiLetters(filter.town)) : QString()},
     };
-    for (const auto& [line, on] : filters)
-        putLine(lines, line.line, on ? QString::fromLatin1(line.condition) : QString());
+    putLine(lines, kKindLine.line,
+            used(filter.kind) ? QString::fromLatin1(kKindLine.condition) : QString());
+    for (const auto& [line, pattern] : patterns)
+        putLine(lines, line.line, pattern.isEmpty() ? QString() : conditionFor(line, pattern));
     const auto setParameters = [&] {
         if (used(filter.kind))
             DBFFirms.setParamInteger(kKindLine.parameter, filter.kind.trimmed().toInt());
-        if (used(filter.name))
-            DBFFirms.setParamText(kNameLine.parameter, contains(upperAsciiLetters(filter.name)));
-        if (used(filter.nip)) DBFFirms.setParamText(kNipLine.parameter, contains(filter.nip));
-        if (used(filter.town))
-            DBFFirms.setParamText(kTownLine.parameter, contains(upperAsciiLetters(filter.town)));
+        for (const auto& [line, pattern] : patterns)
+            if (!pattern.isEmpty()) DBFFirms.setParamText(line.parameter, pattern);
     };
     return openList(DBFFirms, definition, lines, setParameters, 141533);
 }

@@ -127,6 +127,7 @@ void TfMain::showDictionaryList(QWidget* innerPage, MainList list, bool viewRigh
     if (m_windows)
         m_windows->dataModule.refreshList(list == MainList::Employees ? ListId::Employees
                                                                       : ListId::Firms);
+    listShown(list);
     grid(list)->setFocus();
     setEditingButtons(viewRight, editRight);
     m_editingBar->drukuj->show();
@@ -157,6 +158,14 @@ void TfMain::SBBibliotekaClick() {
 
 void TfMain::SBDaneFirmyClick() {
     markCurrentDictionary(m_dictionaryButtons[3]);
+    // The own company's editor reads through the contractor list's data set, so no
+    // list stays on screen behind it.
+    m_activePanel->hide();
+    m_dateRangePanel->hide();
+    m_editingBar->hide();
+    m_dictionaryPages->setCurrentWidget(m_dictionaryStart);
+    m_pages->setCurrentWidget(m_dictionariesPage);
+    setEditingButtons(false, false);
     if (m_services.editOwnCompany) m_services.editOwnCompany();
 }
 

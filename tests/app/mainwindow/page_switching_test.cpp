@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "datasettablemodel.h"
 #include "editingbar.h"
 #include "mainwindowtest.h"
 #include "qtprinters.h"
@@ -352,6 +353,29 @@ TEST_F(MainWindowTest, TheOrderDetailsAttachEverythingAfterLoginButDeadlinesOnly
         EXPECT_EQ(deadlines->isChecked(), deadlineRight);
         EXPECT_EQ(deadlines->isEnabled(), deadlineRight);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheContractorPageAndTheOwnCompanyButtonReachTheirWindows) {
+    run({"INSERT INTO FIRMY (IDFIRMY, NAZWA) VALUES (2, 'Drukarnia Łódź')"});
+    ASSERT_TRUE(startAs());
+    main().SBFirmsClick();
+    TFIBDataSet& firms = windows->dataModule.DBFFirms;
+    ASSERT_EQ(firms.recordCount(), 1);  // the own company is never listed
+    EXPECT_EQ(main().model(MainList::Contractors)->rowText(0).contains("Drukarnia Łódź"), true);
+
+    QWidget* opened = nullptr;
+    whenModalShows([&opened](QWidget* window) {
+        opened = window;
+        window->close();
+    });
+    main().findChild<QAbstractButton*>("SBDaneFirmy")->click();
+    EXPECT_EQ(opened, &windows->firma);
+    EXPECT_EQ(main().currentPage()->objectName(), QStringLiteral("slownikiStartTab"));
+    EXPECT_TRUE(main().editingBar().isHidden());
 }
 
 }  // namespace
