@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
 
 namespace win1250 {
 
@@ -29,8 +30,23 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(QByteArrayView bytes) {
-    QStringDecoder decoder(kCodecName, kFlags);
-    return decoder.decode(bytes);
+    // Lists decode every value of every row they show or search, and a named converter
+    // is costly to make; one byte is always one character, so a table made once from
+    // the same converter gives the same text.
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> characters{};
+        for (int byte = 0; byte < 256; ++byte) {
+            QStringDecoder decoder(kCodecName, kFlags);
+            const char single = char(byte);
+            const QString text = decoder.decode(QByteArrayView(&single, 1));
+            characters[byte] = text.isEmpty() ? u'\uFFFD' : text.at(0).unicode();
+        }
+        return characters;
+    }();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) *out++ = QChar(table[quint8(byte)]);
+    return text;
 }
 
 bool canEncode(const QString& text) {
