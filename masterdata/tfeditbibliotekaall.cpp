@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "editorbuttons.h"
 #include "hints.h"
 #include "messages.h"
 #include "windows1250validator.h"
@@ -32,19 +33,10 @@ TfEditBibliotekaAll::TfEditBibliotekaAll(QWidget* parent) : QDialog(parent) {
     fields->addWidget(fOPIS, 1, 0);
     fields->addWidget(fUZUP1, 2, 0);
 
-    m_save = new QPushButton(QStringLiteral("&Zapisz"), this);
-    m_save->setObjectName(QStringLiteral("SBZapisz"));
-    setHint(m_save, QStringLiteral("Zapisz zmiany"));
-    // Enter in the field reaches the dialog, which clicks its default button.
-    m_save->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Anuluj"), this);
-    m_cancel->setObjectName(QStringLiteral("SBAnuluj"));
-    setHint(m_cancel, QStringLiteral("Anuluj zmiany"));
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
+    const EditorButtons editorButtons = makeEditorButtons(this);
+    m_save = editorButtons.save;
+    m_cancel = editorButtons.cancel;
+    QHBoxLayout* buttons = editorButtons.row;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editorbuttons.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
@@ -120,19 +121,10 @@ TfFirma::TfFirma(TmyDataBase& dataModule, QWidget* parent)
     fields->addWidget(labelFor(inne, QStringLiteral("Inne")), row, 0);
     fields->addWidget(inne, row++, 1, 1, 3);
 
-    m_save = new QPushButton(QStringLiteral("&Zapisz"), this);
-    m_save->setObjectName(QStringLiteral("SBZapisz"));
-    setHint(m_save, QStringLiteral("Zapisz zmiany"));
-    // Enter in a one-line field or on the check box reaches the dialog, which clicks it.
-    m_save->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Anuluj"), this);
-    m_cancel->setObjectName(QStringLiteral("SBAnuluj"));
-    setHint(m_cancel, QStringLiteral("Anuluj zmiany"));
-    m_cancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_cancel);
+    const EditorButtons editorButtons = makeEditorButtons(this);
+    m_save = editorButtons.save;
+    m_cancel = editorButtons.cancel;
+    QHBoxLayout* buttons = editorButtons.row;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(windowHeading(QStringLiteral("Informacje o kontrahencie"), this));

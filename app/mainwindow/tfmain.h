@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "databasesettings.h"
+#include "listdefinitions.h"
 #include "mainwindowservices.h"
 #include "singleinstancecheck.h"
 #include "tautonumber.h"
@@ -158,8 +159,18 @@ private:
     void remindOfNotes();
     void markCurrent(QAbstractButton* button);
     void markCurrentDictionary(QAbstractButton* button);
-    void showListPage(QWidget* page, bool activePanel, bool dateRange);
-    void showDictionaryList(QWidget* innerPage, MainList list, bool viewRight, bool editRight);
+    // A page with one of the five lists: what the switch shows and which rights apply.
+    struct ListPage {
+        QWidget* page;
+        QWidget* dictionaryPage;  // the inner page on the dictionaries page, else null
+        bool activePanel;
+        bool dateRange;
+        MainList list;
+        ListId listId;
+        Right readRight;
+        Right writeRight;
+    };
+    void showListPage(const ListPage& page);
     ListCommands* currentCommands();
     void listShown(MainList list);
     void connectDateRange();

@@ -48,11 +48,25 @@ std::optional<MainList> TfMain::currentList() const {
     return std::nullopt;
 }
 
-void TfMain::showListPage(QWidget* page, bool activePanel, bool dateRange) {
-    m_activePanel->setVisible(activePanel);
-    m_dateRangePanel->setVisible(dateRange);
+void TfMain::showListPage(const ListPage& page) {
+    m_activePanel->setVisible(page.activePanel);
+    m_dateRangePanel->setVisible(page.dateRange);
     m_editingBar->show();
-    m_pages->setCurrentWidget(page);
+    if (page.dictionaryPage) m_dictionaryPages->setCurrentWidget(page.dictionaryPage);
+    m_pages->setCurrentWidget(page.page);
+    if (m_windows) {
+        TmyDataBase& data = m_windows->dataModule;
+        // The order list shows the texts of its kinds and statuses as they are now.
+        if (page.list == MainList::Orders) {
+            data.refreshDataSet(data.DBFRodzajZlecenia);
+            data.refreshDataSet(data.DBFStatZlec);
+        }
+        data.refreshList(page.listId);
+    }
+    listShown(page.list);
+    if (page.dictionaryPage) grid(page.list)->setFocus();
+    setEditingButtons(m_rights.has(page.readRight), m_rights.has(page.writeRight));
+    m_editingBar->drukuj->show();
 }
 
 void TfMain::listShown(MainList list) {
@@ -77,34 +91,20 @@ void TfMain::SBStartClick() {
 
 void TfMain::SBZleceniaClick() {
     markCurrent(m_mainButtons[2]);
-    showListPage(m_ordersPage, false, true);
-    if (m_windows) {
-        TmyDataBase& data = m_windows->dataModule;
-        data.refreshDataSet(data.DBFRodzajZlecenia);
-        data.refreshDataSet(data.DBFStatZlec);
-        data.refreshList(ListId::Zlecenia);
-    }
-    listShown(MainList::Orders);
-    setEditingButtons(m_rights.has(Right::OrdersRead), m_rights.has(Right::OrdersWrite));
-    m_editingBar->drukuj->show();
+    showListPage({m_ordersPage, nullptr, false, true, MainList::Orders, ListId::Zlecenia,
+                  Right::OrdersRead, Right::OrdersWrite});
 }
 
 void TfMain::SBUslugiClick() {
     markCurrent(m_mainButtons[3]);
-    showListPage(m_servicesPage, true, false);
-    if (m_windows) m_windows->dataModule.refreshList(ListId::Uslugi);
-    listShown(MainList::Services);
-    setEditingButtons(m_rights.has(Right::ServicesRead), m_rights.has(Right::ServicesWrite));
-    m_editingBar->drukuj->show();
+    showListPage({m_servicesPage, nullptr, true, false, MainList::Services, ListId::Uslugi,
+                  Right::ServicesRead, Right::ServicesWrite});
 }
 
 void TfMain::SBTerminarzClick() {
     markCurrent(m_mainButtons[4]);
-    showListPage(m_deadlinesPage, true, true);
-    if (m_windows) m_windows->dataModule.refreshList(ListId::TerminarzGlobalny);
-    listShown(MainList::Deadlines);
-    setEditingButtons(m_rights.has(Right::DeadlinesRead), m_rights.has(Right::DeadlinesWrite));
-    m_editingBar->drukuj->show();
+    showListPage({m_deadlinesPage, nullptr, true, true, MainList::Deadlines,
+                  ListId::TerminarzGlobalny, Right::DeadlinesRead, Right::DeadlinesWrite});
 }
 
 void TfMain::SBSlownikiClick() {
@@ -118,31 +118,16 @@ void TfMain::SBSlownikiClick() {
     setEditingButtons(false, false);
 }
 
-void TfMain::showDictionaryList(QWidget* innerPage, MainList list, bool viewRight, bool editRight) {
-    m_activePanel->hide();
-    m_dateRangePanel->hide();
-    m_editingBar->show();
-    m_dictionaryPages->setCurrentWidget(innerPage);
-    m_pages->setCurrentWidget(m_dictionariesPage);
-    if (m_windows)
-        m_windows->dataModule.refreshList(list == MainList::Employees ? ListId::Employees
-                                                                      : ListId::Firms);
-    listShown(list);
-    grid(list)->setFocus();
-    setEditingButtons(viewRight, editRight);
-    m_editingBar->drukuj->show();
-}
-
 void TfMain::SBOsobowaClick() {
     markCurrentDictionary(m_dictionaryButtons[1]);
-    showDictionaryList(m_employeesPage, MainList::Employees, m_rights.has(Right::EmployeesRead),
-                       m_rights.has(Right::EmployeesWrite));
+    showListPage({m_dictionariesPage, m_employeesPage, false, false, MainList::Employees,
+                  ListId::Employees, Right::EmployeesRead, Right::EmployeesWrite});
 }
 
 void TfMain::SBFirmsClick() {
     markCurrentDictionary(m_dictionaryButtons[2]);
-    showDictionaryList(m_contractorsPage, MainList::Contractors,
-                       m_rights.has(Right::ContractorsRead), m_rights.has(Right::ContractorsWrite));
+    showListPage({m_dictionariesPage, m_contractorsPage, false, false, MainList::Contractors,
+                  ListId::Firms, Right::ContractorsRead, Right::ContractorsWrite});
 }
 
 void TfMain::SBBibliotekaClick() {

@@ -17,19 +17,9 @@
 #include "tfibtransaction.h"
 #include "tflogin.h"
 #include "tmydatabase.h"
+#include "typing.h"
 
 namespace {
-
-// Types as a person does: ASCII through keyClicks, other letters as key events that
-// carry only their text (keyClicks asserts on them in Qt 6.4).
-void type(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClicks(widget, QString(ch));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
 
 // A login window over a data module connected to a new program database of the test's
 // own, shown as the start-up shows it, with the error reports recorded.

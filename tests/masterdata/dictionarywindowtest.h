@@ -16,6 +16,7 @@
 #include "tconfigpp.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
+#include "typing.h"
 #include "userrights.h"
 
 // Closes at once every modal window that comes up while it lives, and counts them: a
@@ -54,17 +55,6 @@ inline void PrintTo(const Entry& entry, std::ostream* out) {
     *out << '{' << entry.kod << ", " << entry.dictionary.toStdString() << ", \""
          << entry.opis.toStdString() << "\", \"" << entry.uzup1.toStdString() << "\", \""
          << (entry.uzup2IsNull ? std::string("NULL") : entry.uzup2.toStdString()) << "\"}";
-}
-
-// Types as a person does: ASCII through keyClicks, other letters as key events that
-// carry only their text (keyClicks asserts on them in Qt 6.4).
-inline void type(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClicks(widget, QString(ch));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
 }
 
 // The dictionary window and its entry editor over a data module connected to a new

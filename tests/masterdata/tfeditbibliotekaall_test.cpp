@@ -8,17 +8,9 @@
 #include "modalwindows.h"
 #include "scriptedmessages.h"
 #include "tfeditbibliotekaall.h"
+#include "typing.h"
 
 namespace {
-
-void type(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClicks(widget, QString(ch));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
 
 // The entry editor on its own, shown modally as the dictionary window shows it and
 // answered at the keyboard.
