@@ -27,6 +27,26 @@ void ProgramWindows::wire() {
     wireOrderList();
     wireDictionaries();
     wireContractors();
+    wireOrderEditor();
+}
+
+void ProgramWindows::wireOrderEditor() {
+    zlecenia.setRights(&main.rights());
+    zlecenia.setDictionaryEditor(
+        [this](const QString& code) { return biblioteka.editDictionary(code); });
+    zlecenia.setContractorChooser([this](qint64 current) -> std::optional<qint64> {
+        if (!kontrahenciPrompt.choose(current)) return std::nullopt;
+        return kontrahenciPrompt.resultKey();
+    });
+    zlecenia.setContractorAdder([this]() -> std::optional<qint64> {
+        if (!contractorList->addContractor()) return std::nullopt;
+        return contractorList->addedKey();
+    });
+    zlecenia.setContractorPreview([this](qint64) { contractorList->previewContractor(); });
+    orderOperations =
+        std::make_unique<OrderOperations>(dataModule, zlecenia, main.autoNumber(), main.options());
+    orderOperations->setTakeCopyMode([this] { return main.takeCopyMode(); });
+    orderOperations->fillCommands(main.services().lists[static_cast<int>(MainList::Orders)]);
 }
 
 void ProgramWindows::wireContractors() {

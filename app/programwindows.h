@@ -7,6 +7,7 @@
 
 #include "contractorlist.h"
 #include "orderlist.h"
+#include "orderoperations.h"
 #include "tfabout.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
@@ -15,6 +16,7 @@
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
+#include "tfzlecenia.h"
 #include "tinfoform.h"
 #include "tmydatabase.h"
 #include "tquestionform.h"
@@ -36,6 +38,7 @@ struct ProgramWindows {
     TfBiblioteka biblioteka{dataModule, editBiblioteka};
     TfKontrahenciPrompt kontrahenciPrompt{dataModule};
     TfFirma firma{dataModule};
+    TfZlecenia zlecenia{dataModule, main.options(), main.utilities()};
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
@@ -43,6 +46,7 @@ struct ProgramWindows {
     // The lists' own operations, made once the windows they use exist.
     std::unique_ptr<OrderList> orderList;
     std::unique_ptr<ContractorList> contractorList;
+    std::unique_ptr<OrderOperations> orderOperations;
 
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
@@ -54,4 +58,5 @@ private:
     void wireOrderList();
     void wireDictionaries();
     void wireContractors();
+    void wireOrderEditor();
 };

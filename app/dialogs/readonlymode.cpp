@@ -19,14 +19,15 @@ const QString kCloseCaption = QStringLiteral("&OK");
 
 // Qt builds some controls out of smaller ones (the line edit inside a spin box or
 // an editable combo box, the scroll buttons of a tab bar, the arrows of a
-// calendar); those belong to their owner and follow it.
+// calendar); those belong to their owner and follow it. A container Qt names for
+// itself (the page stack of a tab widget) holds the window's own controls, which
+// must follow the switch.
 bool isPartOfAnotherControl(const QWidget* widget) {
     if (widget->objectName().startsWith(QLatin1String("qt_"))) return true;
     for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
         if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QTabBar*>(p) || qobject_cast<const QCalendarWidget*>(p))
             return true;
-        if (p->objectName().startsWith(QLatin1String("qt_"))) return true;
     }
     return false;
 }

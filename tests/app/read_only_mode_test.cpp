@@ -121,3 +121,25 @@ TEST(ReadOnlyMode, InnerPartsOfControlsAreLeftToTheirOwners) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadOnlyMode, ControlsOnTheTabsOfATabbedEditorAreLockedToo) {
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* tabs = new QTabWidget;
+    auto* page = new QWidget;
+    auto* field = new QLineEdit(page);
+    auto* box = new QCheckBox(page);
+    tabs->addTab(page, QStringLiteral("Szczegóły"));
+    layout->addWidget(tabs);
+
+    setReadOnlyMode(&window, false);
+    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_FALSE(box->isEnabled());
+    setReadOnlyMode(&window, true);
+    EXPECT_FALSE(field->isReadOnly());
+    EXPECT_TRUE(box->isEnabled());
+}
+
+}  // namespace

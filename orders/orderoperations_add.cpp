@@ -1,0 +1,127 @@
+// Adding an order: the number previewed, checked and taken inside the saving
+// transaction, the new key, the insert and the copy of the source's positions.
+#include "databaseerror.h"
+#include "errorlog.h"
+#include "messages.h"
+#include "orderoperations.h"
+#include "orderrecord.h"
+#include "tautonumber.h"
+#include "tconfigpp.h"
+#include "tfzlecenia.h"
+#include "tmydatabase.h"
+#include "tmydatabase_support.h"
+#include "updateholders.h"
+#include "writetransaction.h"
+
+namespace {
+constexpr int kOrderKeyType = 3;
+}
+
+void OrderOperations::AddOrder() {
+    CopySource copy;
+    const bool copyMode = m_takeCopyMode && m_takeCopyMode();
+    // "Kopiuj" on an empty list has nothing to copy: it adds an empty order.
+    if (copyMode && !listEmpty()) {
+        LoadOrderIntoEditor();
+        copy.idzlecenia = currentKey();
+        copy.positions = m_options.kopiujPozycje;
+    } else {
+        m_editor.fillVatChoices();
+        m_editor.refreshLookups();
+        m_editor.clear();
+    }
+    m_editor.setOrderKey(0);
+    m_editor.setListTabsVisible(false);
+    offerAutomaticNumber();
+    m_editor.applyAutoNumberBox();
+
+    qint64 key = 0;
+    for (;;) {
+        if (!m_editor.showModal()) return;
+        const InsertResult result = insertOrder(copy, key);
+        if (result == InsertResult::Failed) return;
+        if (result == InsertResult::Inserted) break;
+    }
+    m_dataModule.refreshList(ListId::Zlecenia);
+    // An order the list's filters leave out cannot be reopened from the list; another
+    // row must not be opened in its place.
+    if (!m_dataModule.locateInteger(m_dataModule.DBFZlecenia, QStringLiteral("IDZLECENIA"), key))
+        return;
+    m_editor.setJustAdded(true);
+    EditOrder();
+    m_editor.setJustAdded(false);
+}
+
+void OrderOperations::offerAutomaticNumber() {
+    m_editor.resetAutoNumberBox();
+    try {
+        WriteTransaction transaction(m_dataModule.DBFTransaction);
+        // Read afresh: another workstation may have switched the numbering meanwhile.
+        m_numbering.LoadSettings();
+        if (m_numbering.Enabled) {
+            m_editor.setAutoNumberBox(true, true);
+            m_editor.setNumber(m_numbering.PreviewNumber());
+        }
+        transaction.commit();
+    } catch (const DatabaseError& error) {
+        m_editor.resetAutoNumberBox();
+        errorlog::reportError(error.text(), true, kInsertErrorCode);
+    }
+}
+
+QString OrderOperations::previewNumber() {
+    try {
+        WriteTransaction transaction(m_dataModule.DBFTransaction);
+        const QString number = m_numbering.PreviewNumber();
+        transaction.commit();
+        return number;
+    } catch (const DatabaseError& error) {
+        errorlog::reportError(error.text(), true, kInsertErrorCode);
+        return {};
+    }
+}
+
+OrderOperations::InsertResult OrderOperations::insertOrder(const CopySource& copy, qint64& newKey) {
+    TFIBQuery& sql = m_dataModule.DBFWorkingSQL;
+    try {
+        WriteTransaction transaction(m_dataModule.DBFTransaction);
+        // The number is produced again now: another workstation may have taken the one
+        // shown. Preview and take run in this one transaction, so they agree.
+        const bool automatic = m_numbering.Enabled && m_editor.autoNumberTicked();
+        if (automatic) m_editor.setNumber(m_numbering.PreviewNumber());
+        const QString number = m_editor.number();
+        if (m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))) {
+            transaction.rollback();
+            showInformation(
+                QStringLiteral("Uwaga"),
+                QStringLiteral("Istnieje już zlecenie o wygenerowanym/podanym numerze: ") + number +
+                    QStringLiteral(". Sprawdź konfigurację autonumeracji w opcjach "
+                                   "programu lub zmień numer zlecenia ręcznie "
+                                   "(niezalecane)."));
+            return InsertResult::NumberUsed;
+        }
+        if (automatic) m_numbering.TakeNumber();
+        const int key = m_dataModule.newKey(kOrderKeyType);
+        if (key == -1) throw DatabaseError(kNoKeyMessage, 0, 0);
+
+        sql.setSql(m_dataModule.DBFUZlecenia.insertSql);
+        sql.setParamInteger(QStringLiteral("IDZLECENIA"), key);
+        bindOrder(sql, m_editor.record());
+        sql.execute();
+        if (copy.positions) {
+            sql.setSql(positionsCopySql(key));
+            sql.setParamInteger(QStringLiteral("IDZLECENIAFROM"), copy.idzlecenia);
+            sql.execute();
+        }
+        sql.close();
+        transaction.commit();
+        newKey = key;
+        return InsertResult::Inserted;
+    } catch (const DatabaseError& error) {
+        sql.close();
+        if (m_dataModule.DBFMySqlTransaction.isActive())
+            tmydatabase::rollbackAfterError(m_dataModule.DBFMySqlTransaction);
+        errorlog::reportError(error.text(), true, kInsertErrorCode);
+        return InsertResult::Failed;
+    }
+}

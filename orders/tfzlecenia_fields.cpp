@@ -1,0 +1,198 @@
+// The order editor's fields: filling and reading them, their lookups, and the buttons
+// of the details tab.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "amountfield.h"
+#include "calendardatefield.h"
+#include "lookupcombo.h"
+#include "memofield.h"
+#include "orderamounts.h"
+#include "textkeycombo.h"
+#include "tfzlecenia.h"
+#include "tmydatabase.h"
+
+namespace {
+
+const QString kKod = QStringLiteral("KOD");
+const QString kOpis = QStringLiteral("OPIS");
+const QString kKindDictionary = QStringLiteral("RDZLE");
+const QString kNameDictionary = QStringLiteral("NAZZL");
+
+}  // namespace
+
+void TfZlecenia::connectButtons() {
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { fRDZLE->setKey(0); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { fOPIEKUN->setTextKey({}); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { fIDUSLUGI->setKey(0); });
+    connect(SpeedButton4, &QToolButton::clicked, this, &TfZlecenia::nextLp);
+    connect(goToSlownik1, &QToolButton::clicked, this, &TfZlecenia::editKinds);
+    connect(goToSlownik2, &QToolButton::clicked, this, &TfZlecenia::editNames);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TfZlecenia::chooseContractor);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TfZlecenia::addContractor);
+    connect(SBDetaleZleceniodawcy, &QToolButton::clicked, this, &TfZlecenia::showContractorDetails);
+    // The user's tick only: the program sets the box without asking for a number.
+    connect(fAUTONUMER, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked) fNRZLECENIA->setText(m_previewNumber ? m_previewNumber() : QString());
+        applyAutoNumberBox();
+    });
+}
+
+void TfZlecenia::refreshLookups() {
+    m_dataModule.refreshDataSet(m_dataModule.DBFRodzajZlecenia);
+    fRDZLE->fill(m_dataModule.DBFRodzajZlecenia, kKod, kOpis);
+    m_dataModule.refreshDataSet(m_dataModule.DBFStatZlec);
+    fSTATU->fill(m_dataModule.DBFStatZlec, kKod, kOpis);
+    reloadNames();
+    m_dataModule.refreshDataSet(m_dataModule.DBFEmployeesPrompt);
+    fOPIEKUN->fill(m_dataModule.DBFEmployeesPrompt, QStringLiteral("NREWID"),
+                   QStringLiteral("PRACOWNIK"));
+    m_dataModule.refreshDataSet(m_dataModule.DBFUslugiPrompt);
+    fIDUSLUGI->fill(m_dataModule.DBFUslugiPrompt, QStringLiteral("IDUSLUGI"),
+                    QStringLiteral("NAZWA"));
+}
+
+void TfZlecenia::reloadNames() {
+    const QString typed = fNAZWA->currentText();
+    TFIBDataSet& names = m_dataModule.DBFNazwyZlecen;
+    m_dataModule.refreshDataSet(names);
+    const QSignalBlocker quiet(fNAZWA);
+    fNAZWA->clear();
+    if (names.isOpen()) {
+        names.fetchAll();
+        const int text = names.fieldIndex(kOpis);
+        for (int row = 0; row < names.recordCount(); ++row)
+            fNAZWA->addItem(names.value(row, text).asString());
+    }
+    fNAZWA->setCurrentIndex(-1);
+    fNAZWA->setEditText(typed);
+}
+
+void TfZlecenia::fillVatChoices() {
+    const QSignalBlocker quiet(stawkaVAT);
+    m_dataModule.fillVatChoices(*stawkaVAT);
+    stawkaVAT->setCurrentIndex(-1);
+}
+
+void TfZlecenia::clear() {
+    fill(OrderRecord{});
+}
+
+void TfZlecenia::fill(const OrderRecord& order) {
+    fLP->setValue(order.lp);
+    fNRZLECENIA->setText(order.nrZlecenia);
+    fNRDOKUMENTU->setText(order.nrDokumentu);
+    fDATAZLECENIA->setStored(order.dataZlecenia);
+    fTERMIN->setStored(order.termin);
+    fDATAREALIZACJI->setStored(order.dataRealizacji);
+    fTERMINPLAT->setStored(order.terminPlat);
+    fRDZLE->setKey(order.rdzle);
+    fNAZWA->setCurrentIndex(-1);
+    fNAZWA->setEditText(order.nazwa);
+    fSTATU->setKey(order.statu);
+    setContractor(order.zleceniodawca);
+    fOPIEKUN->setTextKey(order.opiekun);
+    fIDUSLUGI->setKey(order.idUslugi);
+    fUWAGI->setStoredText(order.uwagi);
+    fUWAGIKLIENTA->setStoredText(order.uwagiKlienta);
+    fMATERIALY->setStoredText(order.materialy);
+    fINNE[0]->setText(order.inne1);
+    fINNE[1]->setText(order.inne2);
+    fINNE[2]->setText(order.inne3);
+    // The stored amounts are shown as they are: one amount is not worked out from the
+    // others while the form is being filled.
+    const QString separator = decimalSeparator();
+    setAmountQuietly(fNETTO, orderamounts::formatted(order.netto, separator));
+    setAmountQuietly(fVAT, orderamounts::formatted(order.vat, separator));
+    setAmountQuietly(fBRUTTO, orderamounts::formatted(order.brutto, separator));
+    setAmountQuietly(fDOZAPLATY, orderamounts::formatted(order.doZaplaty, separator));
+    fCZYZAPLACONO->setChecked(order.czyZaplacono);
+}
+
+OrderRecord TfZlecenia::record() const {
+    OrderRecord order;
+    order.lp = fLP->value();
+    order.nrZlecenia = fNRZLECENIA->text();
+    order.nrDokumentu = fNRDOKUMENTU->text();
+    order.dataZlecenia = fDATAZLECENIA->stored();
+    order.termin = fTERMIN->stored();
+    order.dataRealizacji = fDATAREALIZACJI->stored();
+    order.terminPlat = fTERMINPLAT->stored();
+    order.rdzle = fRDZLE->key().value_or(0);
+    order.nazwa = fNAZWA->currentText();
+    order.statu = fSTATU->key().value_or(OrderRecord::kInPreparation);
+    order.zleceniodawca = contractorKey();
+    order.opiekun = fOPIEKUN->textKey();
+    order.idUslugi = fIDUSLUGI->key().value_or(0);
+    order.uwagi = fUWAGI->storedText();
+    order.uwagiKlienta = fUWAGIKLIENTA->storedText();
+    order.materialy = fMATERIALY->storedText();
+    order.inne1 = fINNE[0]->text();
+    order.inne2 = fINNE[1]->text();
+    order.inne3 = fINNE[2]->text();
+    order.netto = amountOf(fNETTO);
+    order.vat = amountOf(fVAT);
+    order.brutto = amountOf(fBRUTTO);
+    order.doZaplaty = amountOf(fDOZAPLATY);
+    order.czyZaplacono = fCZYZAPLACONO->isChecked();
+    return order;
+}
+
+// The contractor.
+
+qint64 TfZlecenia::contractorKey() const {
+    bool isNumber = false;
+    const qint64 key = fZLECENIODAWCA->text().trimmed().toLongLong(&isNumber);
+    return isNumber ? key : 0;
+}
+
+void TfZlecenia::setContractor(qint64 idfirmy) {
+    fZLECENIODAWCA->setText(QString::number(idfirmy));
+    describeContractor();
+}
+
+void TfZlecenia::describeContractor() {
+    const qint64 key = contractorKey();
+    fKONTRAHENT->setText(key == 0 ? QString() : m_dataModule.describeContractor(key));
+    fKONTRAHENT->setCursorPosition(0);
+}
+
+void TfZlecenia::chooseContractor() {
+    if (!m_chooseContractor) return;
+    if (const std::optional<qint64> chosen = m_chooseContractor(contractorKey()))
+        setContractor(*chosen);
+}
+
+void TfZlecenia::addContractor() {
+    if (!m_addContractor) return;
+    if (const std::optional<qint64> added = m_addContractor()) setContractor(*added);
+}
+
+void TfZlecenia::showContractorDetails() {
+    const qint64 key = contractorKey();
+    if (key == 0 || !m_previewContractor) return;
+    TFIBDataSet& firms = m_dataModule.DBFFirms;
+    if (!m_dataModule.refreshList(ListId::Firms)) return;
+    if (m_dataModule.locateInteger(firms, QStringLiteral("IDFIRMY"), key)) m_previewContractor(key);
+}
+
+// The other buttons of the details tab.
+
+void TfZlecenia::nextLp() {
+    fLP->setValue(m_dataModule.nextLp());
+}
+
+void TfZlecenia::editKinds() {
+    if (!m_editDictionary || !m_editDictionary(kKindDictionary)) return;
+    m_dataModule.refreshDataSet(m_dataModule.DBFRodzajZlecenia);
+    fRDZLE->fill(m_dataModule.DBFRodzajZlecenia, kKod, kOpis);
+}
+
+void TfZlecenia::editNames() {
+    if (!m_editDictionary || !m_editDictionary(kNameDictionary)) return;
+    reloadNames();
+}

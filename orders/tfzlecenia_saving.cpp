@@ -1,0 +1,41 @@
+// "&Zapisz": what an order needs before the window closes confirmed.
+#include <QLineEdit>
+
+#include "amountfield.h"
+#include "messages.h"
+#include "orderamounts.h"
+#include "tfzlecenia.h"
+
+void TfZlecenia::focusOnField(QWidget* field, Tab tab) {
+    showTab(tab);
+    field->setFocus();
+}
+
+void TfZlecenia::save() {
+    const QString title = QStringLiteral("Uwaga");
+    if (contractorKey() == 0) {
+        showInformation(title, QStringLiteral("Nie wskazano zleceniodawcy. Popraw pole"));
+        focusOnField(fKONTRAHENT, Tab::Details);
+        return;
+    }
+
+    using orderamounts::Field;
+    const orderamounts::Check check = orderamounts::check(
+        {fDOZAPLATY->text(), fNETTO->text(), fVAT->text(), fBRUTTO->text()}, decimalSeparator());
+    // Each amount that passed is shown as it was read. The same values in another form
+    // work nothing out again: what is checked is what the user typed.
+    const std::pair<Field, AmountField*> fields[] = {{Field::DoZaplaty, fDOZAPLATY},
+                                                     {Field::Netto, fNETTO},
+                                                     {Field::Vat, fVAT},
+                                                     {Field::Brutto, fBRUTTO}};
+    orderamounts::Texts rewritten = check.rewritten;
+    for (const auto& [which, field] : fields) setAmountQuietly(field, rewritten[which]);
+    if (!check.passed) {
+        showInformation(title, check.message);
+        for (const auto& [which, field] : fields)
+            if (which == check.failedField) focusOnField(field, Tab::Financial);
+        return;
+    }
+    m_confirmed = true;
+    accept();
+}
