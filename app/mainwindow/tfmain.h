@@ -171,6 +171,8 @@ private:
         Right writeRight;
     };
     void showListPage(const ListPage& page);
+    // The dictionaries page with its start text: no list, no editing bar.
+    void showDictionariesStart();
     ListCommands* currentCommands();
     void listShown(MainList list);
     void connectDateRange();

@@ -107,15 +107,19 @@ void TfMain::SBTerminarzClick() {
                   ListId::TerminarzGlobalny, Right::DeadlinesRead, Right::DeadlinesWrite});
 }
 
-void TfMain::SBSlownikiClick() {
-    markCurrent(m_mainButtons[1]);
-    markCurrentDictionary(nullptr);
+void TfMain::showDictionariesStart() {
     m_activePanel->hide();
     m_dateRangePanel->hide();
     m_editingBar->hide();
     m_dictionaryPages->setCurrentWidget(m_dictionaryStart);
     m_pages->setCurrentWidget(m_dictionariesPage);
     setEditingButtons(false, false);
+}
+
+void TfMain::SBSlownikiClick() {
+    markCurrent(m_mainButtons[1]);
+    markCurrentDictionary(nullptr);
+    showDictionariesStart();
 }
 
 void TfMain::SBOsobowaClick() {
@@ -132,12 +136,7 @@ void TfMain::SBFirmsClick() {
 
 void TfMain::SBBibliotekaClick() {
     markCurrentDictionary(m_dictionaryButtons[0]);
-    m_activePanel->hide();
-    m_dateRangePanel->hide();
-    m_editingBar->hide();
-    m_dictionaryPages->setCurrentWidget(m_dictionaryStart);
-    m_pages->setCurrentWidget(m_dictionariesPage);
-    setEditingButtons(false, false);
+    showDictionariesStart();
     if (m_services.showDictionaries) m_services.showDictionaries();
 }
 
@@ -145,12 +144,7 @@ void TfMain::SBDaneFirmyClick() {
     markCurrentDictionary(m_dictionaryButtons[3]);
     // The own company's editor reads through the contractor list's data set, so no
     // list stays on screen behind it.
-    m_activePanel->hide();
-    m_dateRangePanel->hide();
-    m_editingBar->hide();
-    m_dictionaryPages->setCurrentWidget(m_dictionaryStart);
-    m_pages->setCurrentWidget(m_dictionariesPage);
-    setEditingButtons(false, false);
+    showDictionariesStart();
     if (m_services.editOwnCompany) m_services.editOwnCompany();
 }
 
