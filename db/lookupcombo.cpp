@@ -9,8 +9,9 @@ LookupCombo::LookupCombo(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, &LookupCombo::choiceConfirmed);
 }
 
-void LookupCombo::fill(TFIBDataSet& dataSet, const QString& keyField, const QString& textField) {
-    const std::optional<qint64> chosen = key();
+void LookupCombo::fill(TFIBDataSet& dataSet, const QString& keyField, const QString& textField,
+                       KeyKind kind) {
+    const QVariant chosen = currentIndex() < 0 ? QVariant() : currentData();
     const QSignalBlocker quiet(this);
     clear();
     if (dataSet.isOpen()) {
@@ -19,10 +20,10 @@ void LookupCombo::fill(TFIBDataSet& dataSet, const QString& keyField, const QStr
         const int textColumn = dataSet.fieldIndex(textField);
         for (int row = 0; row < dataSet.recordCount(); ++row)
             addItem(dataSet.value(row, textColumn).asString(),
-                    dataSet.value(row, keyColumn).asInteger());
+                    kind == KeyKind::Integer ? QVariant(dataSet.value(row, keyColumn).asInteger())
+                                             : QVariant(dataSet.value(row, keyColumn).asString()));
     }
-    setCurrentIndex(-1);
-    if (chosen) setKey(*chosen);
+    setCurrentIndex(chosen.isValid() ? findData(chosen) : -1);
 }
 
 std::optional<qint64> LookupCombo::key() const {
@@ -34,6 +35,14 @@ std::optional<qint64> LookupCombo::key() const {
 
 void LookupCombo::setKey(qint64 key) {
     setCurrentIndex(findData(key));
+}
+
+QString LookupCombo::textKey() const {
+    return currentIndex() < 0 ? QString() : currentData().toString();
+}
+
+void LookupCombo::setTextKey(const QString& key) {
+    setCurrentIndex(key.isEmpty() ? -1 : findData(key));
 }
 
 void LookupCombo::keyPressEvent(QKeyEvent* event) {

@@ -12,13 +12,21 @@ class LookupCombo : public QComboBox {
 public:
     explicit LookupCombo(QWidget* parent = nullptr);
 
+    // Whole-number keys (dictionary codes) or text keys, kept as they are stored, as an
+    // employee's evidence number is: "007" stays "007".
+    enum class KeyKind { Integer, Text };
+
     // Fills the list from the open data set's rows; the choice is kept when its key is
     // still there. A closed data set leaves the list empty.
-    void fill(TFIBDataSet& dataSet, const QString& keyField, const QString& textField);
+    void fill(TFIBDataSet& dataSet, const QString& keyField, const QString& textField,
+              KeyKind kind = KeyKind::Integer);
 
     // The key of the row shown; none when nothing is shown.
     std::optional<qint64> key() const;
     void setKey(qint64 key);
+    // The same for text keys: empty when nothing is shown; an empty key shows nothing.
+    QString textKey() const;
+    void setTextKey(const QString& key);
 
 signals:
     // The user picked a row and the list closed, pressed Enter with the list closed,

@@ -27,7 +27,7 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "tconfigpp.h"
-#include "textkeycombo.h"
+
 #include "tfbiblioteka.h"
 #include "tmydatabase.h"
 #include "windowheading.h"

@@ -26,7 +26,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableView;
 class QToolButton;
-class TextKeyCombo;
+
 class TmyDataBase;
 class TVXUtilities;
 class UserRights;
@@ -210,7 +210,7 @@ private:
     QSpinBox* fLP;
     LookupCombo* fRDZLE;
     LookupCombo* fSTATU;
-    TextKeyCombo* fOPIEKUN;
+    LookupCombo* fOPIEKUN;
     LookupCombo* fIDUSLUGI;
     CalendarDateField* fTERMIN;
     CalendarDateField* fDATAREALIZACJI;

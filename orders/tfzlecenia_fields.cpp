@@ -12,7 +12,7 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "orderamounts.h"
-#include "textkeycombo.h"
+
 #include "tfzlecenia.h"
 #include "tmydatabase.h"
 
@@ -50,7 +50,7 @@ void TfZlecenia::refreshLookups() {
     reloadNames();
     m_dataModule.refreshDataSet(m_dataModule.DBFEmployeesPrompt);
     fOPIEKUN->fill(m_dataModule.DBFEmployeesPrompt, QStringLiteral("NREWID"),
-                   QStringLiteral("PRACOWNIK"));
+                   QStringLiteral("PRACOWNIK"), LookupCombo::KeyKind::Text);
     m_dataModule.refreshDataSet(m_dataModule.DBFUslugiPrompt);
     fIDUSLUGI->fill(m_dataModule.DBFUslugiPrompt, QStringLiteral("IDUSLUGI"),
                     QStringLiteral("NAZWA"));

@@ -21,7 +21,7 @@
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
-#include "textkeycombo.h"
+
 #include "tfzlecenia.h"
 #include "tmydatabase.h"
 #include "wheelfilter.h"
@@ -153,7 +153,7 @@ QWidget* TfZlecenia::buildDetailsTab() {
     fSTATU = lookup("fSTATU", QStringLiteral("Status zlecenia"), page);
     addRow(grid, QStringLiteral("Status"), fSTATU);
 
-    fOPIEKUN = new TextKeyCombo(page);
+    fOPIEKUN = new LookupCombo(page);
     fOPIEKUN->setObjectName(QStringLiteral("fOPIEKUN"));
     setHint(fOPIEKUN, QStringLiteral("Wybierz z kartoteki osobowej pracownika"));
     SpeedButton1 = flatButton(QStringLiteral("X"), QStringLiteral("SpeedButton1"),

@@ -10,7 +10,6 @@
 #include "datefield.h"
 #include "lookupcombo.h"
 #include "ordereditortest.h"
-#include "textkeycombo.h"
 
 namespace {
 
