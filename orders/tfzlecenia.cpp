@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "amountcoupling.h"
 #include "amountfield.h"
 #include "calendardatefield.h"
 #include "datasettablemodel.h"
@@ -143,8 +144,7 @@ bool TfZlecenia::saveShown() const {
 
 void TfZlecenia::prepareForShowing() {
     m_confirmed = false;
-    for (AmountField* field : {fNETTO, fVAT, fBRUTTO, fDOZAPLATY})
-        field->setDecimalSeparator(decimalSeparator());
+    m_amounts->setDecimalSeparator(decimalSeparator());
     SBSumaPozycji->setVisible(listTabsVisible() && saveShown());
     if (m_justAdded) {
         showTab(Tab::Positions);

@@ -9,6 +9,7 @@
 
 #include "orderrecord.h"
 
+class AmountCoupling;
 class AmountField;
 class CalendarDateField;
 class DataSetTableModel;
@@ -172,15 +173,9 @@ private:
     void reloadNames();
 
     // The amounts.
-    void nettoOrVatChanged(bool netto);
-    void bruttoChanged();
-    void vatRateChosen(int index);
-    void amountLeft(AmountField* field);
     void serviceChosen();
     void insertPositionSums();
     void copyBruttoToPay();
-    void writeAmounts(double netto, double vat, double brutto);
-    void setAmountQuietly(AmountField* field, const QString& text);
     double amountOf(const AmountField* field) const;
     void focusOnField(QWidget* field, Tab tab);
 
@@ -197,10 +192,6 @@ private:
     bool m_confirmed = false;
     bool m_justAdded = false;
     qint64 m_orderKey = 0;
-    // Program writes that are no change of value (a rewrite in another form) leave the
-    // other amounts alone; a rate being applied is not emptied by its own writes.
-    int m_quietAmounts = 0;
-    bool m_applyingRate = false;
 
     QTabWidget* m_tabs;
     QLineEdit* fNRZLECENIA;
@@ -226,6 +217,7 @@ private:
     AmountField* fVAT;
     AmountField* fBRUTTO;
     AmountField* fDOZAPLATY;
+    AmountCoupling* m_amounts = nullptr;
     QCheckBox* fCZYZAPLACONO;
     QLineEdit* fNRDOKUMENTU;
     CalendarDateField* fTERMINPLAT;

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "amountcoupling.h"
 #include "amountfield.h"
 #include "calendardatefield.h"
 #include "lookupcombo.h"
@@ -105,11 +106,10 @@ void TfZlecenia::fill(const OrderRecord& order) {
     fINNE[2]->setText(order.inne3);
     // The stored amounts are shown as they are: one amount is not worked out from the
     // others while the form is being filled.
-    const QString separator = decimalSeparator();
-    setAmountQuietly(fNETTO, orderamounts::formatted(order.netto, separator));
-    setAmountQuietly(fVAT, orderamounts::formatted(order.vat, separator));
-    setAmountQuietly(fBRUTTO, orderamounts::formatted(order.brutto, separator));
-    setAmountQuietly(fDOZAPLATY, orderamounts::formatted(order.doZaplaty, separator));
+    m_amounts->setDecimalSeparator(decimalSeparator());
+    m_amounts->show(order.netto, order.vat, order.brutto);
+    m_amounts->setQuietly(fDOZAPLATY,
+                          orderamounts::formatted(order.doZaplaty, decimalSeparator()));
     fCZYZAPLACONO->setChecked(order.czyZaplacono);
 }
 

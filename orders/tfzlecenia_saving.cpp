@@ -1,6 +1,7 @@
 // "&Zapisz": what an order needs before the window closes confirmed.
 #include <QLineEdit>
 
+#include "amountcoupling.h"
 #include "amountfield.h"
 #include "messages.h"
 #include "orderamounts.h"
@@ -29,7 +30,7 @@ void TfZlecenia::save() {
                                                      {Field::Vat, fVAT},
                                                      {Field::Brutto, fBRUTTO}};
     orderamounts::Texts rewritten = check.rewritten;
-    for (const auto& [which, field] : fields) setAmountQuietly(field, rewritten[which]);
+    for (const auto& [which, field] : fields) m_amounts->setQuietly(field, rewritten[which]);
     if (!check.passed) {
         showInformation(title, check.message);
         for (const auto& [which, field] : fields)
