@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "datefield.h"
 #include "hints.h"
@@ -42,6 +43,17 @@ int CalendarDateField::stored() const {
 
 void CalendarDateField::setStored(int yyyymmdd) {
     m_field->setText(m_dates.IntToDateText(yyyymmdd, true));
+}
+
+bool CalendarDateField::incomplete() const {
+    const QString text = m_field->dateText();
+    const bool typed = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return typed && !m_dates.IsDateText(text);
+}
+
+QString CalendarDateField::incompleteMessage(const QString& caption) {
+    return QStringLiteral("Niepoprawna data w polu \"%1\". Wpisz całą datę lub wyczyść "
+                          "pole").arg(caption);
 }
 
 void CalendarDateField::showFieldDateInCalendar() {

@@ -108,6 +108,9 @@ public:
     OrderRecord record() const;
     // The order whose positions "SBSumaPozycji" adds up.
     void setOrderKey(qint64 idzlecenia) { m_orderKey = idzlecenia; }
+    // The order loaded, whose positions, deadlines and history the list tabs show and
+    // to which the ones added there belong; 0 while a new order is entered.
+    qint64 orderKey() const { return m_orderKey; }
 
     void setListTabsVisible(bool visible);
     bool listTabsVisible() const;
