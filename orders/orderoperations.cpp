@@ -3,7 +3,6 @@
 #include "databaseerror.h"
 #include "errorlog.h"
 #include "messages.h"
-#include "orderrecord.h"
 #include "readonlymode.h"
 #include "tconfigpp.h"
 #include "tfzlecenia.h"
@@ -22,7 +21,7 @@ constexpr int kOrderFragment = 0;
 OrderOperations::OrderOperations(TmyDataBase& dataModule, TfZlecenia& editor,
                                  TAutoNumber& numbering, const TconfigPP& options)
     : m_dataModule(dataModule), m_editor(editor), m_numbering(numbering), m_options(options) {
-    m_editor.setNumberPreview([this] { return previewNumber(); });
+    m_editor.setNumberPreview([this] { return previewNumber(true).value_or(QString()); });
 }
 
 void OrderOperations::fillCommands(ListCommands& commands) {
@@ -40,47 +39,62 @@ qint64 OrderOperations::currentKey() const {
     return m_dataModule.DBFZlecenia.field(kIdZlecenia).asInteger();
 }
 
-void OrderOperations::LoadOrderIntoEditor() {
+std::optional<OrderRecord> OrderOperations::orderToOpen(qint64 idzlecenia) {
+    std::optional<OrderRecord> order;
+    if (!readOrder(m_dataModule, idzlecenia, order)) return std::nullopt;
+    if (!order) {
+        showInformation(QStringLiteral("Uwaga"), kOrderGoneMessage);
+        m_dataModule.refreshList(ListId::Zlecenia);
+    }
+    return order;
+}
+
+void OrderOperations::LoadOrderIntoEditor(qint64 idzlecenia, const OrderRecord& order) {
     m_editor.fillVatChoices();
     m_editor.setListTabsVisible(true);
-    const qint64 key = currentKey();
     for (ListId list : {ListId::Pozycje, ListId::Terminy, ListId::Historia}) {
         TqueryParam& state = m_dataModule.queryParam(list);
         while (state.fragments.size() <= kOrderFragment) state.fragments.append(QString());
-        state.fragments[kOrderFragment] = QStringLiteral("AND IDZLECENIA=%1").arg(key);
+        state.fragments[kOrderFragment] = QStringLiteral("AND IDZLECENIA=%1").arg(idzlecenia);
         m_dataModule.refreshList(list);
     }
     m_editor.refreshLookups();
-    m_editor.fill(currentOrder(m_dataModule.DBFZlecenia));
-    m_editor.setOrderKey(key);
+    m_editor.fill(order);
+    m_editor.setOrderKey(idzlecenia);
 }
 
 void OrderOperations::EditOrder() {
-    m_editor.resetAutoNumberBox();
     if (listEmpty()) return;
-    TFIBDataSet& orders = m_dataModule.DBFZlecenia;
-    const qint64 key = currentKey();
-    const QString oldNumber = orders.field(QStringLiteral("NRZLECENIA")).asString();
+    editOrder(currentKey(), false);
+}
+
+void OrderOperations::editOrder(qint64 idzlecenia, bool justAdded) {
+    // A stored order keeps its number: no automatic number is offered.
+    m_editor.resetAutoNumberBox();
+    const std::optional<OrderRecord> order = orderToOpen(idzlecenia);
+    if (!order) return;
     // The order just inserted opens whatever its status: the user still adds its positions.
-    if (m_options.zablokujZleceniaZamkniete &&
-        orders.field(QStringLiteral("STATU")).asInteger() == OrderRecord::kFinished &&
-        !m_editor.justAdded()) {
+    if (m_options.zablokujZleceniaZamkniete && order->statu == OrderRecord::kFinished &&
+        !justAdded) {
         showInformation(QStringLiteral("Uwaga"), kFinishedLockedMessage);
         return;
     }
-    LoadOrderIntoEditor();
+    LoadOrderIntoEditor(idzlecenia, *order);
     for (;;) {
         if (!m_editor.showModal()) return;
         const QString number = m_editor.number();
-        if (number == oldNumber ||
-            !m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA")))
-            break;
-        showInformation(QStringLiteral("Uwaga"),
-                        QStringLiteral("Istnieje już zlecenie o podanym numerze"));
+        if (number != order->nrZlecenia &&
+            m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))) {
+            showInformation(QStringLiteral("Uwaga"),
+                            QStringLiteral("Istnieje już zlecenie o podanym numerze"));
+            continue;
+        }
+        // A failed update was reported and undone; what the user typed is still there.
+        if (updateOrder(idzlecenia)) break;
     }
-    if (!updateOrder(key)) return;
+    TFIBDataSet& orders = m_dataModule.DBFZlecenia;
     m_dataModule.refreshList(ListId::Zlecenia);
-    m_dataModule.locateInteger(orders, kIdZlecenia, key);
+    m_dataModule.locateInteger(orders, kIdZlecenia, idzlecenia);
 }
 
 bool OrderOperations::updateOrder(qint64 idzlecenia) {
@@ -103,9 +117,15 @@ bool OrderOperations::updateOrder(qint64 idzlecenia) {
 
 void OrderOperations::PreviewOrder() {
     if (listEmpty()) return;
+    PreviewOrder(currentKey());
+}
+
+void OrderOperations::PreviewOrder(qint64 idzlecenia) {
+    const std::optional<OrderRecord> order = orderToOpen(idzlecenia);
+    if (!order) return;
     // A preview offers no number of its own.
     m_editor.resetAutoNumberBox();
-    LoadOrderIntoEditor();
+    LoadOrderIntoEditor(idzlecenia, *order);
     setReadOnlyMode(&m_editor, false);
     m_editor.showModal();
     setReadOnlyMode(&m_editor, true);

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "mainwindowservices.h"
+#include "orderrecord.h"
 
 class TAutoNumber;
 class TfZlecenia;
@@ -23,6 +25,12 @@ public:
         "edycji zmień stosowne ustawienie w opcjach programu.");
     static inline const QString kNoKeyMessage =
         QStringLiteral("Nie udało się pobrać nowego klucza dla tabeli ZLECENIA");
+    static inline const QString kOrderGoneMessage = QStringLiteral(
+        "Nie znaleziono zlecenia. Mogło zostać usunięte na innym stanowisku.");
+    // A number too long for its column, given as the number, its length and the limit.
+    static inline const QString kNumberTooLongMessage = QStringLiteral(
+        "Numer zlecenia %1 jest za długi: ma %2 znaków, a może mieć najwyżej %3. Zmień "
+        "wzorzec autonumeracji w opcjach programu lub wpisz numer ręcznie.");
 
     OrderOperations(TmyDataBase& dataModule, TfZlecenia& editor, TAutoNumber& numbering,
                     const TconfigPP& options);
@@ -35,25 +43,33 @@ public:
     // Sets the add, edit and preview commands of the order list.
     void fillCommands(ListCommands& commands);
 
-    void LoadOrderIntoEditor();
+    // The order as stored, read by its key, into the editor, whose list tabs then show
+    // its positions, deadlines and history.
+    void LoadOrderIntoEditor(qint64 idzlecenia, const OrderRecord& order);
     // A new order, empty or a copy of the current row; saved with a new key and number,
-    // then opened again on its positions tab.
+    // then opened again on its positions tab, whether the list's filters show it or not.
+    // A save that fails opens the editor again with what the user typed.
     void AddOrder();
     // The current order, changed; finished orders stay closed while the options say so.
     void EditOrder();
+    // The current order of the list, or any order by its key, shown read-only.
     void PreviewOrder();
+    void PreviewOrder(qint64 idzlecenia);
 
 private:
     struct CopySource {
         qint64 idzlecenia = 0;
         bool positions = false;
     };
-    enum class InsertResult { Inserted, NumberUsed, Failed };
+    enum class InsertResult { Inserted, NumberRefused, Failed };
 
     bool listEmpty() const;
     qint64 currentKey() const;
+    // The order read afresh; none (after a message) when it is gone or unreadable.
+    std::optional<OrderRecord> orderToOpen(qint64 idzlecenia);
+    void editOrder(qint64 idzlecenia, bool justAdded);
     void offerAutomaticNumber();
-    QString previewNumber();
+    std::optional<QString> previewNumber(bool reportFailure);
     InsertResult insertOrder(const CopySource& copy, qint64& newKey);
     bool updateOrder(qint64 idzlecenia);
 

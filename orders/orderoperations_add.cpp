@@ -22,8 +22,10 @@ void OrderOperations::AddOrder() {
     const bool copyMode = m_takeCopyMode && m_takeCopyMode();
     // "Kopiuj" on an empty list has nothing to copy: it adds an empty order.
     if (copyMode && !listEmpty()) {
-        LoadOrderIntoEditor();
         copy.idzlecenia = currentKey();
+        const std::optional<OrderRecord> source = orderToOpen(copy.idzlecenia);
+        if (!source) return;
+        LoadOrderIntoEditor(copy.idzlecenia, *source);
         copy.positions = m_options.kopiujPozycje;
     } else {
         m_editor.fillVatChoices();
@@ -39,16 +41,20 @@ void OrderOperations::AddOrder() {
     for (;;) {
         if (!m_editor.showModal()) return;
         const InsertResult result = insertOrder(copy, key);
-        if (result == InsertResult::Failed) return;
         if (result == InsertResult::Inserted) break;
+        // Undone and reported: the window opens again with what the user typed and,
+        // when the program numbers, with the number a save would take now. A second
+        // report of the same failure would tell the user nothing new.
+        if (result == InsertResult::Failed && m_editor.autoNumberTicked())
+            if (const std::optional<QString> number = previewNumber(false))
+                m_editor.setNumber(*number);
     }
     m_dataModule.refreshList(ListId::Zlecenia);
-    // An order the list's filters leave out cannot be reopened from the list; another
-    // row must not be opened in its place.
-    if (!m_dataModule.locateInteger(m_dataModule.DBFZlecenia, QStringLiteral("IDZLECENIA"), key))
-        return;
+    // The list's filters may leave the new order out: then the list's current row is
+    // another order, which is why the order is opened by its key.
+    m_dataModule.locateInteger(m_dataModule.DBFZlecenia, QStringLiteral("IDZLECENIA"), key);
     m_editor.setJustAdded(true);
-    EditOrder();
+    editOrder(key, true);
     m_editor.setJustAdded(false);
 }
 
@@ -69,15 +75,15 @@ void OrderOperations::offerAutomaticNumber() {
     }
 }
 
-QString OrderOperations::previewNumber() {
+std::optional<QString> OrderOperations::previewNumber(bool reportFailure) {
     try {
         WriteTransaction transaction(m_dataModule.DBFTransaction);
         const QString number = m_numbering.PreviewNumber();
         transaction.commit();
         return number;
     } catch (const DatabaseError& error) {
-        errorlog::reportError(error.text(), true, kInsertErrorCode);
-        return {};
+        if (reportFailure) errorlog::reportError(error.text(), true, kInsertErrorCode);
+        return std::nullopt;
     }
 }
 
@@ -88,8 +94,18 @@ OrderOperations::InsertResult OrderOperations::insertOrder(const CopySource& cop
         // The number is produced again now: another workstation may have taken the one
         // shown. Preview and take run in this one transaction, so they agree.
         const bool automatic = m_numbering.Enabled && m_editor.autoNumberTicked();
-        if (automatic) m_editor.setNumber(m_numbering.PreviewNumber());
-        const QString number = m_editor.number();
+        const QString number = automatic ? m_numbering.PreviewNumber() : m_editor.number();
+        // A pattern can give more than the column holds; the field would cut it short
+        // unseen, so it is refused here with the whole number.
+        if (number.size() > TfZlecenia::kNumberLength) {
+            transaction.rollback();
+            showInformation(QStringLiteral("Uwaga"),
+                            kNumberTooLongMessage.arg(number)
+                                .arg(number.size())
+                                .arg(TfZlecenia::kNumberLength));
+            return InsertResult::NumberRefused;
+        }
+        if (automatic) m_editor.setNumber(number);
         if (m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))) {
             transaction.rollback();
             showInformation(
@@ -98,7 +114,7 @@ OrderOperations::InsertResult OrderOperations::insertOrder(const CopySource& cop
                     QStringLiteral(". Sprawdź konfigurację autonumeracji w opcjach "
                                    "programu lub zmień numer zlecenia ręcznie "
                                    "(niezalecane)."));
-            return InsertResult::NumberUsed;
+            return InsertResult::NumberRefused;
         }
         if (automatic) m_numbering.TakeNumber();
         const int key = m_dataModule.newKey(kOrderKeyType);

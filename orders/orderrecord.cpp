@@ -81,3 +81,17 @@ void bindOrder(TFIBQuery& statement, const OrderRecord& order) {
     text("INNE3", order.inne3);
     integer("LP", order.lp);
 }
+
+bool readOrder(TmyDataBase& dataModule, qint64 idzlecenia, std::optional<OrderRecord>& order) {
+    order.reset();
+    const ListDefinition& definition = listDefinition(ListId::Zlecenia);
+    TqueryParam byKey;
+    byKey.fragments = {QStringLiteral("AND Z.IDZLECENIA=%1").arg(idzlecenia)};
+    byKey.sortColumn = definition.initialSortColumn;
+    TFIBDataSet orders(&dataModule.FBDataBase, &dataModule.FBTransaction);
+    orders.setSelectSql(definition.selectSql);
+    if (!dataModule.refreshList(orders, definition, byKey)) return false;
+    if (!orders.isEmpty()) order = currentOrder(orders);
+    orders.close();
+    return true;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class TFIBDataSet;
 class TFIBQuery;
+class TmyDataBase;
 
 // One order as the editor holds it and the insert and update of ZLECENIA write it.
 // Dates are yyyymmdd, 0 for none; keys are 0 (the employee empty) for none.
@@ -46,3 +48,8 @@ OrderRecord currentOrder(const TFIBDataSet& orders);
 // The parameters of DBFUZlecenia's insert and update that the record gives; the key
 // (IDZLECENIA or KEYIDZLECENIA) is the caller's.
 void bindOrder(TFIBQuery& statement, const OrderRecord& order);
+
+// One order read by its key through the order list's own select, whatever the list's
+// filters show. false after a database error, which is reported; an order that no
+// longer exists leaves `order` empty.
+bool readOrder(TmyDataBase& dataModule, qint64 idzlecenia, std::optional<OrderRecord>& order);

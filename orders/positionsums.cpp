@@ -2,6 +2,7 @@
 
 #include "databaseerror.h"
 #include "errorlog.h"
+#include "orderamounts.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
 
@@ -13,13 +14,19 @@ std::optional<PositionSums> sumPositions(TmyDataBase& dataModule, qint64 idzlece
         if (transaction.isActive()) transaction.rollback();
         transaction.start();
         sql.close();
-        sql.setSql({QStringLiteral("SELECT SUM(NETTO),SUM(VAT),SUM(BRUTTO) FROM POZYCJE WHERE "
+        sql.setSql({QStringLiteral("SELECT NETTO,VAT,BRUTTO FROM POZYCJE WHERE "
                                    "IDZLECENIA=%1 AND STATP<>11")
                         .arg(idzlecenia)});
         sql.execute();
-        // An order without positions sums to NULL, which reads as 0.
-        const PositionSums sums{sql.field(0).asFloat(), sql.field(1).asFloat(),
-                                sql.field(2).asFloat()};
+        // Each amount counts as the cents it shows, so that positions that agree to the
+        // cent add up to sums that agree as well, however the column stores them.
+        qint64 netto = 0, vat = 0, brutto = 0;
+        for (; !sql.eof(); sql.next()) {
+            netto += orderamounts::cents(sql.field(0).asFloat());
+            vat += orderamounts::cents(sql.field(1).asFloat());
+            brutto += orderamounts::cents(sql.field(2).asFloat());
+        }
+        const PositionSums sums{netto / 100.0, vat / 100.0, brutto / 100.0};
         sql.close();
         transaction.commit();
         return sums;

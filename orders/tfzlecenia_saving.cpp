@@ -3,6 +3,8 @@
 
 #include "amountcoupling.h"
 #include "amountfield.h"
+#include "calendardatefield.h"
+#include "datefield.h"
 #include "messages.h"
 #include "orderamounts.h"
 #include "tfzlecenia.h"
@@ -35,6 +37,18 @@ void TfZlecenia::save() {
         showInformation(title, check.message);
         for (const auto& [which, field] : fields)
             if (which == check.failedField) focusOnField(field, Tab::Financial);
+        return;
+    }
+    // A date half typed would be stored as no date at all, unseen.
+    const std::pair<CalendarDateField*, Tab> dates[] = {{fDATAZLECENIA, Tab::Details},
+                                                        {fTERMIN, Tab::Details},
+                                                        {fDATAREALIZACJI, Tab::Details},
+                                                        {fTERMINPLAT, Tab::Financial}};
+    for (const auto& [date, tab] : dates) {
+        if (!date->incomplete()) continue;
+        showInformation(title,
+                        CalendarDateField::incompleteMessage(date->field()->accessibleName()));
+        focusOnField(date->field(), tab);
         return;
     }
     m_confirmed = true;

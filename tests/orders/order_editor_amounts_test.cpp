@@ -180,6 +180,26 @@ TEST_F(EditorAmounts, PositionSumsReplaceTheOrderAmountsWhenAsked) {
                              "poszczególnych pozycji zlecenia?"));
 }
 
+// Three positions of 0.004 each show 0,00; their sum is what they show, not the 0,01
+// that adding the stored values and rounding once would give.
+TEST_F(EditorAmounts, PositionSumsAddTheCentsThePositionsShow) {
+    run({"INSERT INTO POZYCJE (IDPOZYCJE, IDZLECENIA, IDUSLUGI, LP, STATP, NETTO, VAT, BRUTTO) "
+         "VALUES (1, 1, 0, 1, 9, 0.004, 0, 0.004)",
+         "INSERT INTO POZYCJE (IDPOZYCJE, IDZLECENIA, IDUSLUGI, LP, STATP, NETTO, VAT, BRUTTO) "
+         "VALUES (2, 1, 0, 2, 9, 0.004, 0, 0.004)",
+         "INSERT INTO POZYCJE (IDPOZYCJE, IDZLECENIA, IDUSLUGI, LP, STATP, NETTO, VAT, BRUTTO) "
+         "VALUES (3, 1, 0, 3, 9, 10.1, 2.32, 12.42)"});
+    messages.answerNext(true);
+    editWith([this](TfZlecenia&) {
+        click("SBSumaPozycji");
+        EXPECT_EQ(text("fNETTO"), QStringLiteral("10,10"));
+        EXPECT_EQ(text("fVAT"), QStringLiteral("2,32"));
+        EXPECT_EQ(text("fBRUTTO"), QStringLiteral("12,42"));
+        press("fNETTO", Qt::Key_Return);
+    });
+    EXPECT_TRUE(editor->confirmed()) << messages.texts().join(" | ").toStdString();
+}
+
 struct ServicePriceCase {
     const char* name;
     bool offered;  // dodajKwoteDoZlecenia

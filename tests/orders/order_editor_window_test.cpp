@@ -152,6 +152,67 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EscapeInNotes", "fUWAGI", Tab::Description, Qt::Key_Escape, false}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
+struct DateCase {
+    const char* name;
+    const char* field;
+    TfZlecenia::Tab tab;
+    const char* caption;
+    const char* typed;
+    bool refused;
+    int stored;  // the column as saved when not refused
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditorDates : public EditorWindow, public ::testing::WithParamInterface<DateCase> {};
+
+// A date typed only in part is refused with the field named, on the field's tab; a whole
+// date or an emptied field is saved.
+TEST_P(EditorDates, AnIncompleteDateIsRefusedAndNamed) {
+    const DateCase& c = GetParam();
+    edit([this, &c](TfZlecenia& e) {
+        e.showTab(c.tab);
+        type(c.field, "");
+        QTest::keyClick(control<QWidget>(c.field), Qt::Key_Delete);
+        type(c.field, QString::fromLatin1(c.typed));
+        e.showTab(TfZlecenia::Tab::Details);
+        press("fNRZLECENIA", Qt::Key_Return);
+        EXPECT_EQ(e.isVisible(), c.refused);
+        if (!c.refused) return;
+        EXPECT_EQ(e.currentTab(), c.tab);
+        EXPECT_TRUE(control<QWidget>(c.field)->hasFocus());
+        click("SBAnuluj");
+    });
+    if (c.refused) {
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Uwaga"));
+        EXPECT_EQ(messages.shown()[0].text,
+                  "Niepoprawna data w polu \"" + QString::fromUtf8(c.caption) +
+                      "\". Wpisz całą datę lub wyczyść pole");
+        EXPECT_EQ(storedOrder(1).terminPlat, 20100331);
+        return;
+    }
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(storedOrder(1).terminPlat, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorDates,
+    ::testing::Values(
+        DateCase{"OrderDateHalfTyped", "fDATAZLECENIA", Tab::Details, "Data zlecenia", "1203",
+                 true, 0},
+        DateCase{"DoneDateWithoutItsYear", "fDATAREALIZACJI", Tab::Details, "Zrealizowano dnia",
+                 "120320", true, 0},
+        DateCase{"PaymentDateOneDigit", "fTERMINPLAT", Tab::Financial, "Termin płatności", "1",
+                 true, 0},
+        DateCase{"NoMonth13", "fTERMINPLAT", Tab::Financial, "Termin płatności", "01132010",
+                 true, 0},
+        DateCase{"WholeDate", "fTERMINPLAT", Tab::Financial, "", "05042010", false, 20100405},
+        DateCase{"Emptied", "fTERMINPLAT", Tab::Financial, "", "", false, 0}),
+    [](const ::testing::TestParamInfo<DateCase>& info) { return info.param.name; });
+
 TEST_F(EditorWindow, EnterInNotesStartsANewLine) {
     options.uzyjInne1 = true;
     edit([this](TfZlecenia& e) {

@@ -2,6 +2,7 @@
 // on finished orders, the reopening after an insert, and the database's refusals.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 #include "lookupcombo.h"
@@ -184,20 +185,54 @@ TEST_F(OrderOperationsTest, AddedOrderReopensOnItsPositionsAndCancelKeepsIt) {
 }
 
 // The order list shows orders in progress only: the new order, in preparation, is not
-// in it, and no other row may be opened in its place.
-TEST_F(OrderOperationsTest, AddedOrderOutsideTheListsFilterIsNotReopened) {
+// in it. It still opens again, read by its key, and its lists belong to it, not to the
+// row the list has current.
+TEST_F(OrderOperationsTest, AddedOrderOutsideTheListsFilterReopensByItsKey) {
     addOrder(1, "1/03/2010", 5);
     dataModule.queryParam(ListId::Zlecenia).fragments[3] = QStringLiteral("AND STATU=5");
     showOrders(1);
-    ShowCounter shows(editor.get());
     onEditor({[this](TfZlecenia&) {
-        chooseContractor(3);
-        press("fNRZLECENIA", Qt::Key_Return);
-    }});
+                  chooseContractor(3);
+                  type("fNAZWA", "Ulotki A5");
+                  press("fNRZLECENIA", Qt::Key_Return);
+              },
+              [this](TfZlecenia& e) {
+                  EXPECT_EQ(e.currentTab(), TfZlecenia::Tab::Positions);
+                  EXPECT_EQ(text("fNRZLECENIA"), QStringLiteral("5/03/2010"));
+                  EXPECT_EQ(control<QComboBox>("fNAZWA")->currentText(), "Ulotki A5");
+                  EXPECT_EQ(e.orderKey(), 101);
+                  click("SBAnuluj");
+              }});
     operations->AddOrder();
-    EXPECT_EQ(shows.shown, 1);
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join(" | ").toStdString();
     EXPECT_EQ(numbers(), (QStringList{"1/03/2010", "5/03/2010"}));
+    EXPECT_EQ(dataModule.queryParam(ListId::Pozycje).fragments.value(0), "AND IDZLECENIA=101");
+    EXPECT_EQ(dataModule.DBFZlecenia.field("IDZLECENIA").asInteger(), 1);
+}
+
+// A pattern that gives more than the column's 30 characters: the whole number is named,
+// nothing is written and the counter stays; the user can type a number instead.
+TEST_F(OrderOperationsTest, AGeneratedNumberLongerThanTheColumnIsRefused) {
+    setStored(QStringLiteral("FORMA"),
+              QStringLiteral("ZLECENIE-WARSZTAT-POLNOC/[NR]/[MM]/[RRRR]"));
+    const QString tooLong = QStringLiteral("ZLECENIE-WARSZTAT-POLNOC/5/03/2010");
+    onEditor({[this](TfZlecenia&) {
+                  chooseContractor(3);
+                  press("fNRZLECENIA", Qt::Key_Return);
+              },
+              [this](TfZlecenia&) {
+                  click("fAUTONUMER");
+                  type("fNRZLECENIA", "R/1");
+                  press("fNRZLECENIA", Qt::Key_Return);
+              },
+              [this](TfZlecenia& e) { closeReopened(e); }});
+    operations->AddOrder();
+    EXPECT_FALSE(watchdog.fired);
+    EXPECT_EQ(messages.texts(), QStringList{OrderOperations::kNumberTooLongMessage.arg(tooLong)
+                                                .arg(tooLong.size())
+                                                .arg(30)});
+    EXPECT_EQ(numbers(), QStringList{"R/1"});
+    EXPECT_EQ(stored("NUMER"), QStringLiteral("4"));
 }
 
 struct CopyCase {
@@ -369,6 +404,9 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 class DatabaseRefusal : public OrderOperationsTest,
                         public ::testing::WithParamInterface<RefusalCase> {};
 
+// What the user typed survives the refusal: the editor opens again with it, and a new
+// order with the number a save would take at that moment (here another workstation has
+// taken numbers meanwhile).
 TEST_P(DatabaseRefusal, RollsBackEverythingAndIsReportedWithItsCode) {
     const RefusalCase& c = GetParam();
     addOrder(1, "1/03/2010");
@@ -379,21 +417,32 @@ TEST_P(DatabaseRefusal, RollsBackEverythingAndIsReportedWithItsCode) {
              "NEWKEY = -1; SUSPEND; END"});
     showOrders(1);
     const OrderRecord before = storedOrder(1);
-    ShowCounter shows(editor.get());
-    onEditor({[this, &c](TfZlecenia&) {
-        chooseContractor(3);
-        type("fNAZWA", c.noKey ? "Ulotki" : "Odmowa");
-        press("fNRZLECENIA", Qt::Key_Return);
-    }});
+    const QString name = QString::fromUtf8(c.noKey ? "Ulotki" : "Odmowa");
+    onEditor({[this, &name](TfZlecenia&) {
+                  chooseContractor(3);
+                  type("fNAZWA", name);
+                  type("fUWAGI", "Pilne, klient czeka");
+                  setStored(QStringLiteral("NUMER"), QStringLiteral("7"));
+                  press("fNRZLECENIA", Qt::Key_Return);
+              },
+              [this, &c, &name](TfZlecenia&) {
+                  EXPECT_EQ(control<QComboBox>("fNAZWA")->currentText(), name);
+                  EXPECT_EQ(text("fKONTRAHENT").left(8), QStringLiteral("Kowalski"));
+                  EXPECT_EQ(control<QPlainTextEdit>("fUWAGI")->toPlainText(),
+                            QStringLiteral("Pilne, klient czeka"));
+                  EXPECT_EQ(text("fNRZLECENIA"), QString::fromUtf8(c.edit ? "1/03/2010"
+                                                                          : "8/03/2010"));
+                  click("SBAnuluj");
+              }});
     if (c.edit)
         operations->EditOrder();
     else
         operations->AddOrder();
-    EXPECT_EQ(shows.shown, 1);
+    EXPECT_FALSE(watchdog.fired);
     expectOneReport(c.code, QString::fromUtf8(c.textStart));
     EXPECT_EQ(numbers(), QStringList{"1/03/2010"});
     EXPECT_EQ(storedOrder(1), before);
-    EXPECT_EQ(stored("NUMER"), QStringLiteral("4"));
+    EXPECT_EQ(stored("NUMER"), QStringLiteral("7"));
     EXPECT_FALSE(dataModule.DBFTransaction.isActive());
 }
 
