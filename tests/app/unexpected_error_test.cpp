@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "errorlog.h"
 #include "scriptedmessages.h"
 #include "tempappdata.h"
@@ -58,7 +60,17 @@ TEST_F(UnexpectedError, ALostConnectionAnsweredNoLetsTheProgramGoOn) {
               QStringLiteral("invalid transaction handle. Transaction is not active. (TfMain; 0)"));
 }
 
-TEST_F(UnexpectedError, ALostConnectionAnsweredYesEndsTheProcessWithCodeOne) {
+// The handler ends the process at once, past every destructor, so the death test's child
+// (which runs this body again) must not make a folder of its own: it writes into the
+// parent's, which the parent removes.
+TEST(UnexpectedErrorEnd, ALostConnectionAnsweredYesEndsTheProcessWithCodeOne) {
+    const char* const folderVariable = "QUILVANE_TEST_PARENT_DATA_FOLDER";
+    std::optional<TempAppData> parentsFolder;
+    if (!qEnvironmentVariableIsSet(folderVariable)) {
+        parentsFolder.emplace();
+        qputenv(folderVariable, parentsFolder->dataFolder().toLocal8Bit());
+    }
+    errorlog::setDataFolder(qEnvironmentVariable(folderVariable));
     EXPECT_EXIT(
         {
             ScriptedMessages script;
@@ -69,6 +81,8 @@ TEST_F(UnexpectedError, ALostConnectionAnsweredYesEndsTheProcessWithCodeOne) {
             std::_Exit(42);
         },
         ::testing::ExitedWithCode(1), "");
+    errorlog::setDataFolder(QString());
+    if (parentsFolder) qunsetenv(folderVariable);
 }
 
 }  // namespace
