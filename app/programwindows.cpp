@@ -28,6 +28,7 @@ void ProgramWindows::wire() {
     wireDictionaries();
     wireContractors();
     wireOrderEditor();
+    wireOrderPositions();
 }
 
 void ProgramWindows::wireOrderEditor() {
@@ -47,6 +48,14 @@ void ProgramWindows::wireOrderEditor() {
         std::make_unique<OrderOperations>(dataModule, zlecenia, main.autoNumber(), main.options());
     orderOperations->setTakeCopyMode([this] { return main.takeCopyMode(); });
     orderOperations->fillCommands(main.services().lists[static_cast<int>(MainList::Orders)]);
+}
+
+void ProgramWindows::wireOrderPositions() {
+    pozycje.setRights(&main.rights());
+    pozycje.setDictionaryEditor(
+        [this](const QString& code) { return biblioteka.editDictionary(code); });
+    positionOperations =
+        std::make_unique<PositionOperations>(dataModule, zlecenia, pozycje, main.options());
 }
 
 void ProgramWindows::wireContractors() {

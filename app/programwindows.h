@@ -8,6 +8,7 @@
 #include "contractorlist.h"
 #include "orderlist.h"
 #include "orderoperations.h"
+#include "positionoperations.h"
 #include "tfabout.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
@@ -16,6 +17,7 @@
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
+#include "tfpozycje.h"
 #include "tfzlecenia.h"
 #include "tinfoform.h"
 #include "tmydatabase.h"
@@ -39,6 +41,8 @@ struct ProgramWindows {
     TfKontrahenciPrompt kontrahenciPrompt{dataModule};
     TfFirma firma{dataModule};
     TfZlecenia zlecenia{dataModule, main.options(), main.utilities()};
+    // Not the order editor's child: the editor's read-only switch must leave it alone.
+    TfPozycje pozycje{dataModule, main.options(), main.utilities()};
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
@@ -47,6 +51,7 @@ struct ProgramWindows {
     std::unique_ptr<OrderList> orderList;
     std::unique_ptr<ContractorList> contractorList;
     std::unique_ptr<OrderOperations> orderOperations;
+    std::unique_ptr<PositionOperations> positionOperations;
 
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
@@ -59,4 +64,5 @@ private:
     void wireDictionaries();
     void wireContractors();
     void wireOrderEditor();
+    void wireOrderPositions();
 };

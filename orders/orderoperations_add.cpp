@@ -42,10 +42,10 @@ void OrderOperations::AddOrder() {
         if (!m_editor.showModal()) return;
         const InsertResult result = insertOrder(copy, key);
         if (result == InsertResult::Inserted) break;
-        // Undone and reported: the window opens again with what the user typed and,
-        // when the program numbers, with the number a save would take now. A second
-        // report of the same failure would tell the user nothing new.
-        if (result == InsertResult::Failed && m_editor.autoNumberTicked())
+        // Refused or undone: the window opens again with what the user typed and, when
+        // the program numbers, with the number a save would take now. A failure to
+        // preview it has just been reported and is not reported twice.
+        if (m_editor.autoNumberTicked())
             if (const std::optional<QString> number = previewNumber(false))
                 m_editor.setNumber(*number);
     }

@@ -77,8 +77,10 @@ protected:
         transaction.commit();
         return stored;
     }
-    void saveInEditor(const char* name) {
-        whenModalShows([this, name](QWidget* window) {
+    // Types the name, chooses the contractor and presses Enter in the editor; `next`
+    // acts on the window shown after that one.
+    void saveInEditor(const char* name, std::function<void(QWidget*)> next) {
+        whenModalShows([this, name, next](QWidget* window) {
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
             auto* names = editor->findChild<QComboBox*>("fNAZWA");
@@ -86,6 +88,7 @@ protected:
             QTest::keyClicks(names, QString::fromLatin1(name));
             editor->findChild<QAbstractButton*>("SpeedButton5")->click();
             onEnter();
+            whenModalShows(next);
             QTest::keyClick(editor->findChild<QLineEdit*>("fNRZLECENIA"), Qt::Key_Return);
         });
     }
@@ -159,14 +162,13 @@ TEST_F(OrderWorkstations, TheLaterSaveIsRefusedAndTakesTheNextNumber) {
         EXPECT_EQ(editor->number(), QStringLiteral("5/03/2010"));
         savingHere = true;
     };
-    saveInEditor("Ulotki");
-    whenModalShows([this](QWidget*) {
-        onEnter = [this] { EXPECT_EQ(editor->number(), QStringLiteral("6/03/2010")); };
+    saveInEditor("Ulotki", [this](QWidget*) {
+        EXPECT_EQ(editor->number(), QStringLiteral("6/03/2010"));
         EXPECT_EQ(editor->findChild<QComboBox*>("fNAZWA")->currentText(), "Ulotki");
+        // The new order opens again on its positions; closing it ends the add.
+        whenModalShows([this](QWidget*) { editor->reject(); });
         QTest::keyClick(editor->findChild<QLineEdit*>("fNRZLECENIA"), Qt::Key_Return);
     });
-    // The new order opens again on its positions; closing it ends the add.
-    whenModalShows([this](QWidget*) { editor->reject(); });
     operations->AddOrder();
     other->wait(QDeadlineTimer(20000));
 
