@@ -29,6 +29,7 @@ void ProgramWindows::wire() {
     wireContractors();
     wireOrderEditor();
     wireOrderPositions();
+    wireOrderDeadlines();
 }
 
 void ProgramWindows::wireOrderEditor() {
@@ -56,6 +57,24 @@ void ProgramWindows::wireOrderPositions() {
         [this](const QString& code) { return biblioteka.editDictionary(code); });
     positionOperations =
         std::make_unique<PositionOperations>(dataModule, zlecenia, pozycje, main.options());
+}
+
+void ProgramWindows::wireOrderDeadlines() {
+    terminy.setRights(&main.rights());
+    terminy.setDictionaryEditor(
+        [this](const QString& code) { return biblioteka.editDictionary(code); });
+    historia.setRights(&main.rights());
+    historia.setDictionaryEditor(
+        [this](const QString& code) { return biblioteka.editDictionary(code); });
+    deadlineOperations =
+        std::make_unique<DeadlineOperations>(dataModule, zlecenia, terminy, main.options());
+    historyOperations =
+        std::make_unique<HistoryOperations>(dataModule, zlecenia, historia, main.options());
+    deadlineList = std::make_unique<DeadlineList>(
+        dataModule, *main.grid(MainList::Deadlines), *main.model(MainList::Deadlines),
+        main.options(), &main.rights(), terminy,
+        [this](qint64 idzlecenia) { orderOperations->PreviewOrder(idzlecenia); }, &main);
+    deadlineList->fillCommands(main.services().lists[static_cast<int>(MainList::Deadlines)]);
 }
 
 void ProgramWindows::wireContractors() {

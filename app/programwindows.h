@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "contractorlist.h"
+#include "deadlinelist.h"
+#include "deadlineoperations.h"
+#include "historyoperations.h"
 #include "orderlist.h"
 #include "orderoperations.h"
 #include "positionoperations.h"
@@ -13,11 +16,13 @@
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
 #include "tffirma.h"
+#include "tfhistoria.h"
 #include "tfkontrahenciprompt.h"
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
 #include "tfpozycje.h"
+#include "tfterminy.h"
 #include "tfzlecenia.h"
 #include "tinfoform.h"
 #include "tmydatabase.h"
@@ -43,6 +48,9 @@ struct ProgramWindows {
     TfZlecenia zlecenia{dataModule, main.options(), main.utilities()};
     // Not the order editor's child: the editor's read-only switch must leave it alone.
     TfPozycje pozycje{dataModule, main.options(), main.utilities()};
+    // Not the order editor's children either; the deadline list shares the first.
+    TfTerminy terminy{dataModule, main.utilities()};
+    TfHistoria historia{dataModule, main.utilities()};
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
@@ -52,6 +60,9 @@ struct ProgramWindows {
     std::unique_ptr<ContractorList> contractorList;
     std::unique_ptr<OrderOperations> orderOperations;
     std::unique_ptr<PositionOperations> positionOperations;
+    std::unique_ptr<DeadlineOperations> deadlineOperations;
+    std::unique_ptr<HistoryOperations> historyOperations;
+    std::unique_ptr<DeadlineList> deadlineList;
 
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
@@ -65,4 +76,5 @@ private:
     void wireContractors();
     void wireOrderEditor();
     void wireOrderPositions();
+    void wireOrderDeadlines();
 };
