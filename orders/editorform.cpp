@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "amountfield.h"
 #include "calendardatefield.h"
 #include "datefield.h"
 #include "hints.h"
@@ -69,6 +70,12 @@ QLineEdit* textField(const char* name, int maxLength, QWidget* parent) {
     edit->setMaxLength(maxLength);
     edit->setValidator(new Windows1250Validator(edit));
     return edit;
+}
+
+AmountField* amountField(const char* name, QWidget* parent) {
+    auto* field = new AmountField(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    return field;
 }
 
 QComboBox* nameField(const char* name, int maxLength, QWidget* parent) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class AmountField;
 class CalendarDateField;
 class LookupCombo;
 class QComboBox;
@@ -16,9 +17,10 @@ class QWidget;
 class TFIBDataSet;
 class TmyDataBase;
 
-// The pieces the small record windows of an order (a deadline, a history entry) are
-// built from, alike in each: labelled rows, notes, lookups, flat buttons beside a field,
-// the drop-down of names from a dictionary, and the keys of an editor window.
+// The pieces the record windows of orders (the order, a position, a deadline, a history
+// entry) are built from, alike in each: labelled rows, notes, lookups, amount fields,
+// flat buttons beside a field, the drop-down of names from a dictionary, and the keys of
+// an editor window.
 namespace editorform {
 
 // A row of the form: the label (the field's accessible name) and the field with
@@ -35,6 +37,7 @@ LookupCombo* lookup(const char* name, const QString& hint, QWidget* parent);
 // A one-line text field of a VARCHAR column: its length, and no character that
 // Windows-1250 lacks.
 QLineEdit* textField(const char* name, int maxLength, QWidget* parent);
+AmountField* amountField(const char* name, QWidget* parent);
 // An editable drop-down whose typed text is the value, not a new entry of the list.
 QComboBox* nameField(const char* name, int maxLength, QWidget* parent);
 // A small button beside a field ("X", "[...]"), reachable by Tab.

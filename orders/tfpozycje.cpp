@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +15,7 @@
 #include "calendardatefield.h"
 #include "datefield.h"
 #include "editorbuttons.h"
+#include "editorform.h"
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
@@ -22,10 +23,6 @@
 #include "tmydatabase.h"
 
 namespace {
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 // The focus left for another control of the window, not for a message over it.
 bool leftByUser(const QFocusEvent* focus) {
@@ -50,29 +47,17 @@ TfPozycje::TfPozycje(TmyDataBase& dataModule, const TconfigPP& options, const TV
 TfPozycje::~TfPozycje() = default;
 
 void TfPozycje::watchKeys() {
-    QList<QWidget*> oneLine = {fNAZWA, fLP,       fSTATP, fWYKONAWCA, fIDUSLUGI,
-                               fNETTO, stawkaVAT, fVAT,   fBRUTTO,    fILOSC};
-    for (CalendarDateField* date : {fDATAOD, fTERMIN}) oneLine << date->field() << date->calendar();
-    for (QWidget* field : oneLine) field->installEventFilter(this);
-    fOPISPOZYCJI->installEventFilter(this);
+    new editorform::EditorKeys(*this,
+                               {fNAZWA, fLP, fSTATP, fDATAOD, fTERMIN, fWYKONAWCA, fIDUSLUGI,
+                                fOPISPOZYCJI, fNETTO, stawkaVAT, fVAT, fBRUTTO, fILOSC},
+                               [this] { save(); });
+    fLP->installEventFilter(this);
 }
 
 bool TfPozycje::eventFilter(QObject* watched, QEvent* event) {
     if (watched == fLP && event->type() == QEvent::FocusOut &&
         leftByUser(static_cast<QFocusEvent*>(event)))
         writeLpAsNumber();
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    // Enter in the description starts a new line; in any other field it saves, in a
-    // preview too, where it only checks and closes.
-    if (isEnter(key) && watched != fOPISPOZYCJI) {
-        save();
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

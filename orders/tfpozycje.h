@@ -75,7 +75,6 @@ protected:
 
 private:
     void buildForm();
-    QToolButton* flatButton(const QString& caption, const QString& name, const QString& hint);
     void connectFields();
     void watchKeys();
     void prepareForShowing();

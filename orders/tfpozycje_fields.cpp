@@ -8,6 +8,7 @@
 #include "amountcoupling.h"
 #include "amountfield.h"
 #include "calendardatefield.h"
+#include "editorform.h"
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
@@ -49,19 +50,7 @@ void TfPozycje::reloadLists() {
 }
 
 void TfPozycje::reloadNames() {
-    const QString typed = fNAZWA->currentText();
-    TFIBDataSet& names = m_dataModule.DBFNazwyPozycji;
-    m_dataModule.refreshDataSet(names);
-    const QSignalBlocker quiet(fNAZWA);
-    fNAZWA->clear();
-    if (names.isOpen()) {
-        names.fetchAll();
-        const int text = names.fieldIndex(kOpis);
-        for (int row = 0; row < names.recordCount(); ++row)
-            fNAZWA->addItem(names.value(row, text).asString());
-    }
-    fNAZWA->setCurrentIndex(-1);
-    fNAZWA->setEditText(typed);
+    editorform::reloadNames(*fNAZWA, m_dataModule, m_dataModule.DBFNazwyPozycji);
 }
 
 void TfPozycje::clear() {

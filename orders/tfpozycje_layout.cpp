@@ -13,6 +13,7 @@
 #include "calendardatefield.h"
 #include "datefield.h"
 #include "editorbuttons.h"
+#include "editorform.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
@@ -20,83 +21,15 @@
 #include "windowheading.h"
 #include "windows1250validator.h"
 
-namespace {
-
-// A row of the form: the label (the field's accessible name) and the field with
-// whatever goes beside it.
-void addRow(QGridLayout* grid, const QString& caption, QWidget* field,
-            const QList<QWidget*>& beside = {}, Qt::Alignment labelAlignment = {}) {
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setBuddy(field);
-    field->setAccessibleName(caption);
-    grid->addWidget(label, row, 0, labelAlignment);
-    auto* line = new QHBoxLayout;
-    line->addWidget(field, 1);
-    for (QWidget* w : beside) line->addWidget(w);
-    grid->addLayout(line, row, 1);
-}
-
-// A date row: the label names the date field; the calendar comes along beside it.
-void addDateRow(QGridLayout* grid, const QString& caption, CalendarDateField* date) {
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setBuddy(date->field());
-    date->field()->setAccessibleName(caption);
-    date->calendar()->setAccessibleName(caption + QStringLiteral(" - kalendarz"));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(date, row, 1);
-}
-
-void addNote(QGridLayout* grid, const QString& text) {
-    auto* note = new QLabel(text);
-    QFont small = note->font();
-    small.setItalic(true);
-    note->setFont(small);
-    grid->addWidget(note, grid->rowCount(), 1);
-}
-
-LookupCombo* lookup(const char* name, const QString& hint, QWidget* parent) {
-    auto* combo = new LookupCombo(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    setHint(combo, hint);
-    return combo;
-}
-
-AmountField* amountField(const char* name, QWidget* parent) {
-    auto* field = new AmountField(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    return field;
-}
-
-}  // namespace
-
-QToolButton* TfPozycje::flatButton(const QString& caption, const QString& name,
-                                   const QString& hint) {
-    auto* button = new QToolButton(this);
-    button->setText(caption);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    // Reachable by Tab: the window is used without a mouse too.
-    button->setFocusPolicy(Qt::StrongFocus);
-    setHint(button, hint);
-    button->setAccessibleName(hint);
-    return button;
-}
+using namespace editorform;
 
 void TfPozycje::buildForm() {
     auto* form = new QGridLayout;
 
-    fNAZWA = new QComboBox(this);
-    fNAZWA->setObjectName(QStringLiteral("fNAZWA"));
-    fNAZWA->setEditable(true);
-    // A typed name is the position's name, not a new entry of the list.
-    fNAZWA->setInsertPolicy(QComboBox::NoInsert);
-    fNAZWA->lineEdit()->setMaxLength(kNameLength);
-    fNAZWA->setValidator(new Windows1250Validator(fNAZWA));
+    fNAZWA = nameField("fNAZWA", kNameLength, this);
     setHint(fNAZWA, QStringLiteral("Nazwa pozycji zlecenia"));
     goToSlownik = flatButton(QStringLiteral("[...]"), QStringLiteral("goToSlownik"),
-                             QStringLiteral("Edytuj słowniki"));
+                             QStringLiteral("Edytuj słowniki"), this);
     addRow(form, QStringLiteral("Nazwa"), fNAZWA, {goToSlownik});
 
     fLP = new QLineEdit(this);
@@ -119,14 +52,14 @@ void TfPozycje::buildForm() {
     fWYKONAWCA =
         lookup("fWYKONAWCA", QStringLiteral("Wybierz z kartoteki osobowej pracownika"), this);
     SpeedButton1 = flatButton(QStringLiteral("X"), QStringLiteral("SpeedButton1"),
-                              QStringLiteral("Nie wskazuj żadnego pracownika"));
+                              QStringLiteral("Nie wskazuj żadnego pracownika"), this);
     addRow(form, QStringLiteral("Odpowiedzialny"), fWYKONAWCA, {SpeedButton1});
     addNote(form, QStringLiteral("Jeśli brakuje pracownika dopisz go w kartotece osobowej"));
 
     fIDUSLUGI = lookup("fIDUSLUGI",
                        QStringLiteral("Wybierz usługę / towar powiązany z pozycją zlecenia"), this);
     SpeedButton3 = flatButton(QStringLiteral("X"), QStringLiteral("SpeedButton3"),
-                              QStringLiteral("Nie wskazuj żadnego elementu"));
+                              QStringLiteral("Nie wskazuj żadnego elementu"), this);
     addRow(form, QStringLiteral("Usługa / towar"), fIDUSLUGI, {SpeedButton3});
     addNote(form, QStringLiteral("Jeśli brakuje pozycji dodaj ją w rejestrze usług / towarów"));
 

@@ -24,6 +24,7 @@
 #include "datasettablemodel.h"
 #include "datefield.h"
 #include "editorbuttons.h"
+#include "editorform.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
@@ -32,14 +33,6 @@
 #include "tfbiblioteka.h"
 #include "tmydatabase.h"
 #include "windowheading.h"
-
-namespace {
-
-bool isEnter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
-}  // namespace
 
 TfZlecenia::TfZlecenia(TmyDataBase& dataModule, const TconfigPP& options, const TVXUtilities& dates,
                        QWidget* parent)
@@ -80,7 +73,7 @@ TfZlecenia::TfZlecenia(TmyDataBase& dataModule, const TconfigPP& options, const 
     const EditorButtons buttons = makeEditorButtons(this);
     m_save = buttons.save;
     m_cancel = buttons.cancel;
-    // Enter is the fields' own key (see eventFilter), also in a preview, where "&Zapisz"
+    // Enter is the fields' own key (see watchKeys), also in a preview, where "&Zapisz"
     // is hidden; in the list tabs it belongs to the lists, so no button takes it.
     m_save->setDefault(false);
     m_save->setAutoDefault(false);
@@ -101,30 +94,13 @@ TfZlecenia::TfZlecenia(TmyDataBase& dataModule, const TconfigPP& options, const 
 TfZlecenia::~TfZlecenia() = default;
 
 void TfZlecenia::watchKeys() {
-    QList<QWidget*> oneLine = {fNRZLECENIA, fAUTONUMER, fNAZWA,        fLP,         fRDZLE,
-                               fSTATU,      fOPIEKUN,   fIDUSLUGI,     fKONTRAHENT, fINNE[0],
-                               fINNE[1],    fINNE[2],   fNETTO,        stawkaVAT,   fVAT,
-                               fBRUTTO,     fDOZAPLATY, fCZYZAPLACONO, fNRDOKUMENTU};
-    for (CalendarDateField* date : {fDATAZLECENIA, fTERMIN, fDATAREALIZACJI, fTERMINPLAT})
-        oneLine << date->field() << date->calendar();
-    for (QWidget* field : oneLine) field->installEventFilter(this);
-    for (MemoField* field : {fUWAGI, fUWAGIKLIENTA, fMATERIALY}) field->installEventFilter(this);
-}
-
-bool TfZlecenia::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    // Enter in a multi-line field starts a new line; in any other field it saves, in a
-    // preview too, where it only checks and closes.
-    if (isEnter(key) && !qobject_cast<QPlainTextEdit*>(watched)) {
-        save();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    new editorform::EditorKeys(
+        *this,
+        {fNRZLECENIA, fAUTONUMER, fNAZWA,   fLP,      fRDZLE,          fSTATU,   fOPIEKUN,
+         fIDUSLUGI,   fKONTRAHENT, fINNE[0], fINNE[1], fINNE[2],        fNETTO,   stawkaVAT,
+         fVAT,        fBRUTTO,    fDOZAPLATY, fCZYZAPLACONO, fNRDOKUMENTU, fDATAZLECENIA,
+         fTERMIN,     fDATAREALIZACJI, fTERMINPLAT, fUWAGI,   fUWAGIKLIENTA, fMATERIALY},
+        [this] { save(); });
 }
 
 bool TfZlecenia::showModal() {

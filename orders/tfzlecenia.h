@@ -145,14 +145,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildDetailsTab();
     QWidget* buildDescriptionTab();
     QWidget* buildFinancialTab();
     OrderListTab buildListTab(const QString& name, const QString& title, QWidget*& page);
-    QToolButton* flatButton(const QString& caption, const QString& name, const QString& hint);
     void connectButtons();
     void connectAmounts();
     void watchKeys();

@@ -10,6 +10,7 @@
 #include "amountcoupling.h"
 #include "amountfield.h"
 #include "calendardatefield.h"
+#include "editorform.h"
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "orderamounts.h"
@@ -58,19 +59,7 @@ void TfZlecenia::refreshLookups() {
 }
 
 void TfZlecenia::reloadNames() {
-    const QString typed = fNAZWA->currentText();
-    TFIBDataSet& names = m_dataModule.DBFNazwyZlecen;
-    m_dataModule.refreshDataSet(names);
-    const QSignalBlocker quiet(fNAZWA);
-    fNAZWA->clear();
-    if (names.isOpen()) {
-        names.fetchAll();
-        const int text = names.fieldIndex(kOpis);
-        for (int row = 0; row < names.recordCount(); ++row)
-            fNAZWA->addItem(names.value(row, text).asString());
-    }
-    fNAZWA->setCurrentIndex(-1);
-    fNAZWA->setEditText(typed);
+    editorform::reloadNames(*fNAZWA, m_dataModule, m_dataModule.DBFNazwyZlecen);
 }
 
 void TfZlecenia::fillVatChoices() {

@@ -18,6 +18,7 @@
 #include "calendardatefield.h"
 #include "datasettablemodel.h"
 #include "datefield.h"
+#include "editorform.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
@@ -27,79 +28,7 @@
 #include "wheelfilter.h"
 #include "windows1250validator.h"
 
-namespace {
-
-QLineEdit* textField(const char* name, int maxLength, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    edit->setValidator(new Windows1250Validator(edit));
-    return edit;
-}
-
-// A row of the form: the label (the field's accessible name) and the field with
-// whatever goes beside it.
-void addRow(QGridLayout* grid, const QString& caption, QWidget* field,
-            const QList<QWidget*>& beside = {}, Qt::Alignment labelAlignment = {}) {
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setBuddy(field);
-    field->setAccessibleName(caption);
-    grid->addWidget(label, row, 0, labelAlignment);
-    auto* line = new QHBoxLayout;
-    line->addWidget(field, 1);
-    for (QWidget* w : beside) line->addWidget(w);
-    grid->addLayout(line, row, 1);
-}
-
-// A date row: the label names the date field; the calendar comes along beside it.
-void addDateRow(QGridLayout* grid, const QString& caption, CalendarDateField* date) {
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption);
-    label->setBuddy(date->field());
-    date->field()->setAccessibleName(caption);
-    date->calendar()->setAccessibleName(caption + QStringLiteral(" - kalendarz"));
-    grid->addWidget(label, row, 0);
-    grid->addWidget(date, row, 1);
-}
-
-void addNote(QGridLayout* grid, const QString& text) {
-    auto* note = new QLabel(text);
-    QFont small = note->font();
-    small.setItalic(true);
-    note->setFont(small);
-    grid->addWidget(note, grid->rowCount(), 1);
-}
-
-LookupCombo* lookup(const char* name, const QString& hint, QWidget* parent) {
-    auto* combo = new LookupCombo(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    setHint(combo, hint);
-    return combo;
-}
-
-AmountField* amountField(const char* name, QWidget* parent) {
-    auto* field = new AmountField(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    return field;
-}
-
-}  // namespace
-
-QToolButton* TfZlecenia::flatButton(const QString& caption, const QString& name,
-                                    const QString& hint) {
-    auto* button = new QToolButton(this);
-    button->setText(caption);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    // Reachable by Tab: the window is used without a mouse too.
-    button->setFocusPolicy(Qt::StrongFocus);
-    if (!hint.isEmpty()) {
-        setHint(button, hint);
-        button->setAccessibleName(hint);
-    }
-    return button;
-}
+using namespace editorform;
 
 QWidget* TfZlecenia::buildDetailsTab() {
     auto* page = new QWidget;
@@ -121,16 +50,10 @@ QWidget* TfZlecenia::buildDetailsTab() {
     fDATAZLECENIA = new CalendarDateField(QStringLiteral("fDATAZLECENIA"), m_dates, page);
     addDateRow(grid, QStringLiteral("Data zlecenia"), fDATAZLECENIA);
 
-    fNAZWA = new QComboBox(page);
-    fNAZWA->setObjectName(QStringLiteral("fNAZWA"));
-    fNAZWA->setEditable(true);
-    // A typed name is the order's name, not a new entry of the list.
-    fNAZWA->setInsertPolicy(QComboBox::NoInsert);
-    fNAZWA->lineEdit()->setMaxLength(kNameLength);
-    fNAZWA->setValidator(new Windows1250Validator(fNAZWA));
+    fNAZWA = nameField("fNAZWA", kNameLength, page);
     setHint(fNAZWA, QStringLiteral("Nazwa zlecenia"));
     goToSlownik2 = flatButton(QStringLiteral("[...]"), QStringLiteral("goToSlownik2"),
-                              QStringLiteral("Edytuj słowniki"));
+                              QStringLiteral("Edytuj słowniki"), this);
     addRow(grid, QStringLiteral("Nazwa"), fNAZWA, {goToSlownik2});
 
     fLP = new QSpinBox(page);
@@ -140,14 +63,15 @@ QWidget* TfZlecenia::buildDetailsTab() {
     SpeedButton4 = flatButton(QStringLiteral("+1"), QStringLiteral("SpeedButton4"),
                               QStringLiteral("Wstaw w pole obok kolejną wartość liczby "
                                              "porządkowej (najwyższa dotychczasowa wartość "
-                                             "zwiększona o 1)"));
+                                             "zwiększona o 1)"),
+                              this);
     addRow(grid, QStringLiteral("LP"), fLP, {SpeedButton4});
 
     fRDZLE = lookup("fRDZLE", QStringLiteral("Rodzaj zlecenia"), page);
     SpeedButton2 = flatButton(QStringLiteral("X"), QStringLiteral("SpeedButton2"),
-                              QStringLiteral("Nie wskazuj żadnego rodzaju"));
+                              QStringLiteral("Nie wskazuj żadnego rodzaju"), this);
     goToSlownik1 = flatButton(QStringLiteral("[...]"), QStringLiteral("goToSlownik1"),
-                              QStringLiteral("Edytuj słowniki"));
+                              QStringLiteral("Edytuj słowniki"), this);
     addRow(grid, QStringLiteral("Rodzaj"), fRDZLE, {SpeedButton2, goToSlownik1});
 
     fSTATU = lookup("fSTATU", QStringLiteral("Status zlecenia"), page);
@@ -157,14 +81,14 @@ QWidget* TfZlecenia::buildDetailsTab() {
     fOPIEKUN->setObjectName(QStringLiteral("fOPIEKUN"));
     setHint(fOPIEKUN, QStringLiteral("Wybierz z kartoteki osobowej pracownika"));
     SpeedButton1 = flatButton(QStringLiteral("X"), QStringLiteral("SpeedButton1"),
-                              QStringLiteral("Nie wskazuj żadnego pracownika"));
+                              QStringLiteral("Nie wskazuj żadnego pracownika"), this);
     addRow(grid, QStringLiteral("Odpowiedzialny"), fOPIEKUN, {SpeedButton1});
     addNote(grid, QStringLiteral("Jeśli brakuje pracownika dopisz go w kartotece osobowej"));
 
     fIDUSLUGI =
         lookup("fIDUSLUGI", QStringLiteral("Wybierz usługę / towar powiązany ze zleceniem"), page);
     SpeedButton3 = flatButton(QStringLiteral("X"), QStringLiteral("SpeedButton3"),
-                              QStringLiteral("Nie wskazuj żadnego elementu"));
+                              QStringLiteral("Nie wskazuj żadnego elementu"), this);
     addRow(grid, QStringLiteral("Usługa / towar"), fIDUSLUGI, {SpeedButton3});
     addNote(grid, QStringLiteral("Jeśli brakuje pozycji dodaj ją w rejestrze usług / towarów"));
 
@@ -181,12 +105,12 @@ QWidget* TfZlecenia::buildDetailsTab() {
     fKONTRAHENT->setReadOnly(true);
     setHint(fKONTRAHENT, QStringLiteral("Dane kontrahenta"));
     SpeedButton5 = flatButton(QStringLiteral("Wybierz"), QStringLiteral("SpeedButton5"),
-                              QStringLiteral("Wybierz kontrahenta z kartoteki"));
+                              QStringLiteral("Wybierz kontrahenta z kartoteki"), this);
     SpeedButton7 = flatButton(QStringLiteral("Nowy"), QStringLiteral("SpeedButton7"),
-                              QStringLiteral("Dodaj nowego kontrahenta"));
+                              QStringLiteral("Dodaj nowego kontrahenta"), this);
     SBDetaleZleceniodawcy =
         flatButton(QStringLiteral("Szczegóły"), QStringLiteral("SBDetaleZleceniodawcy"),
-                   QStringLiteral("Zobacz szczegóły dotyczące kontrahenta"));
+                   QStringLiteral("Zobacz szczegóły dotyczące kontrahenta"), this);
     addRow(grid, QStringLiteral("Zleceniodawca"), fKONTRAHENT,
            {SpeedButton5, SpeedButton7, SBDetaleZleceniodawcy});
     fZLECENIODAWCA = new QLineEdit(page);
@@ -246,19 +170,20 @@ QWidget* TfZlecenia::buildFinancialTab() {
     SBSumaPozycji = flatButton(QStringLiteral("Suma pozycji"), QStringLiteral("SBSumaPozycji"),
                                QStringLiteral("Wstaw jako wartość zlecenia zsumowane wartości "
                                               "poszczególnych pozycji zlecenia (bez pozycji "
-                                              "anulowanych)"));
+                                              "anulowanych)"),
+                               this);
     addRow(grid, QStringLiteral("Brutto"), fBRUTTO, {SBSumaPozycji});
     fDOZAPLATY = amountField("fDOZAPLATY", page);
     setHint(fDOZAPLATY, QStringLiteral("Kwota do zapłaty"));
     SBPrzeniesDoZaplaty =
         flatButton(QStringLiteral("Brutto →"), QStringLiteral("SBPrzeniesDoZaplaty"),
-                   QStringLiteral("Skopiuj kwotę brutto do pola \"Do zapłaty\""));
+                   QStringLiteral("Skopiuj kwotę brutto do pola \"Do zapłaty\""), this);
     addRow(grid, QStringLiteral("Do zapłaty"), fDOZAPLATY, {SBPrzeniesDoZaplaty});
 
     fCZYZAPLACONO = new QCheckBox(QStringLiteral("Czy zapłacono?"), page);
     fCZYZAPLACONO->setObjectName(QStringLiteral("fCZYZAPLACONO"));
     setHint(fCZYZAPLACONO, QStringLiteral("Czy zapłacono za zlecenie?"));
-    grid->addWidget(fCZYZAPLACONO, grid->rowCount(), 1);
+    addUnlabelled(grid, fCZYZAPLACONO);
 
     fNRDOKUMENTU = textField("fNRDOKUMENTU", kDocumentLength, page);
     setHint(fNRDOKUMENTU, QStringLiteral("Numer dokumentu kosztowego (faktury)"));
