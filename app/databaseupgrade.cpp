@@ -5,17 +5,13 @@
 #include "messages.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
+#include "upgradeversion.h"
 
 namespace databaseupgrade {
 
 namespace {
 
-// The check reads the key whatever its kind, as the program always has.
-const QString kSelectVersion =
-    QStringLiteral("SELECT WARTOSC FROM SYSTEM WHERE KLUCZ=\"DBUPDATEDTO\"");
-
 constexpr int kDictionaryKeyType = 2;
-constexpr qint64 kStepFailureCode = 211804;
 
 // One step, as support staff find it in the log: the codes are fixed per step, and
 // they are not derived from one another (the second step's failure line has always
@@ -31,35 +27,6 @@ struct UpgradeStep {
     // Runs inside the started DBFTransaction; the step commits or rolls back.
     void (*changes)(TmyDataBase&);
 };
-
-void logLine(qint64 code, const QString& text) {
-    errorlog::writeLine(QLatin1Char('[') + errorlog::formatCode(code) + QStringLiteral("]  ") +
-                        text);
-}
-
-// The server keeps the version as text; a value that is no whole number must stop the
-// program rather than let a step run over a database of unknown structure.
-int versionFromText(const QString& text) {
-    bool ok = false;
-    const int version = text.toInt(&ok);
-    if (!ok)
-        throw DatabaseError(QStringLiteral("\"%1\" nie jest poprawną liczbą całkowitą.").arg(text),
-                            0, 0);
-    return version;
-}
-
-// No row means version 1 or older: such databases never had the key.
-bool isDone(TmyDataBase& dataModule, int doneAbove) {
-    if (dataModule.DBFMySqlTransaction.isActive()) dataModule.DBFMySqlTransaction.rollback();
-    dataModule.DBFMySqlTransaction.start();
-    dataModule.mySQL.setSql({kSelectVersion});
-    dataModule.mySQL.execute();
-    const bool done = !dataModule.mySQL.eof() &&
-                      versionFromText(dataModule.mySQL.field(0).asString()) > doneAbove;
-    dataModule.mySQL.close();
-    dataModule.DBFMySqlTransaction.commit();
-    return done;
-}
 
 void addVatRates(TmyDataBase& dataModule) {
     TFIBQuery& sql = dataModule.DBFWorkingSQL;
@@ -99,7 +66,7 @@ const UpgradeStep kTo103{
 
 bool runStep(TmyDataBase& dataModule, const UpgradeStep& step) {
     try {
-        if (isDone(dataModule, step.doneAbove)) return true;
+        if (storedVersionAbove(dataModule, step.doneAbove)) return true;
     } catch (const DatabaseError& error) {
         tmydatabase::rollbackAfterError(dataModule.DBFMySqlTransaction);
         errorlog::reportError(error.text(), true, step.checkErrorCode);
@@ -141,7 +108,11 @@ bool upgradeTo103(TmyDataBase& dataModule) {
 }
 
 bool upgradeDatabase(TmyDataBase& dataModule) {
-    return upgradeTo102(dataModule) && upgradeTo103(dataModule);
+    if (!upgradeTo102(dataModule) || !upgradeTo103(dataModule)) return false;
+    // The program works without the indexes and the wider amounts, only slower and with
+    // amounts rounded as before: their failure is logged and the work goes on.
+    upgradeTo104(dataModule);
+    return true;
 }
 
 }  // namespace databaseupgrade

@@ -3,19 +3,26 @@
 // after sorting by two other columns, and a search that finds nothing and so reads every
 // row. Prints each figure, its ratio to isql, and the peak memory after each phase, and
 // checks that opening fetches only the first chunk and that the full read stays within
-// a small factor of isql.
+// a small factor of isql. Then times the database work the user waits for: list screens,
+// opening and saving an order, the deadline check and the start page's summary; with
+// --upgrade once more after the login's database upgrade has run on the file.
 //
-//   order_list_bench DATABASE [--repeat N]     (DATABASE made by make_bench_database)
+//   order_list_bench DATABASE [--repeat N] [--work-only] [--upgrade]
+//                                            (DATABASE made by make_bench_database)
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <optional>
 
 #include "embeddedlocks.h"
 #include "messagescript.h"
+#include "orderlist/databasework.h"
 #include "orderlist/report.h"
 #include "orderlist/sortrun.h"
+#include "orderlist/upgraderun.h"
+#include "orderlist/workreport.h"
 
 namespace {
 
@@ -56,7 +63,14 @@ int main(int argc, char** argv) {
     const QCommandLineOption repeat(QStringLiteral("repeat"),
                                     QStringLiteral("Runs of each phase; the best counts (2)."),
                                     QStringLiteral("N"), QStringLiteral("2"));
-    parser.addOption(repeat);
+    const QCommandLineOption workOnly(
+        QStringLiteral("work-only"),
+        QStringLiteral("Only the database work, without the list's full reads and isql."));
+    const QCommandLineOption upgrade(
+        QStringLiteral("upgrade"),
+        QStringLiteral("Runs the login's database upgrade on the file between two measurements "
+                       "of the database work. The file stays upgraded."));
+    parser.addOptions({repeat, workOnly, upgrade});
     parser.process(app);
     const int repeats = parser.value(repeat).toInt();
     if (parser.positionalArguments().size() != 1 || repeats < 1) parser.showHelp(2);
@@ -70,29 +84,54 @@ int main(int argc, char** argv) {
     PrintedMessages messages;
     installMessageScript(&messages);
     QString error;
-    QList<SortRun> runs = measureOrderList(path, kSortColumns, repeats, &error);
-    installMessageScript(nullptr);
-    if (runs.isEmpty() || messages.count() > 0) {
-        err << error << '\n';
-        return 1;
-    }
-    const IsqlRun isqlStart = runIsql(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE"), repeats);
-    measureIsql(path, runs, repeats, &error);
-    if (!error.isEmpty()) {
-        err << error << '\n';
-        return 1;
+    Checks checks;
+    if (!parser.isSet(workOnly)) {
+        QList<SortRun> runs = measureOrderList(path, kSortColumns, repeats, &error);
+        if (runs.isEmpty() || messages.count() > 0) {
+            err << error << '\n';
+            return 1;
+        }
+        const IsqlRun isqlStart =
+            runIsql(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE"), repeats);
+        measureIsql(path, runs, repeats, &error);
+        if (!error.isEmpty()) {
+            err << error << '\n';
+            return 1;
+        }
+        const int orders = runs.first().scan.rows;
+        out << "order list of " << path << ": " << orders << " orders; " << repeats
+            << " run(s) of each phase, the lowest figures count\n";
+        out << "isql-fb alone (start, attach, SELECT 1 FROM RDB$DATABASE): "
+            << QString::number(isqlStart.seconds, 'f', 3) << " s wall, "
+            << QString::number(isqlStart.cpuSeconds, 'f', 3)
+            << " s CPU, part of every isql figure below\n\n";
+        printHeading(out);
+        for (const SortRun& run : runs) printSortRun(out, run, orders, checks);
+        printChecks(out, checks);
+        out.flush();
     }
 
-    const int orders = runs.first().scan.rows;
-    out << "order list of " << path << ": " << orders << " orders; " << repeats
-        << " run(s) of each phase, the lowest figures count\n";
-    out << "isql-fb alone (start, attach, SELECT 1 FROM RDB$DATABASE): "
-        << QString::number(isqlStart.seconds, 'f', 3) << " s wall, "
-        << QString::number(isqlStart.cpuSeconds, 'f', 3)
-        << " s CPU, part of every isql figure below\n\n";
-    printHeading(out);
-    Checks checks;
-    for (const SortRun& run : runs) printSortRun(out, run, orders, checks);
-    printChecks(out, checks);
-    return checks.passed() ? 0 : 3;
+    const DatabaseWork before = measureDatabaseWork(path, repeats, &error);
+    if (before.timings.isEmpty()) {
+        err << error << '\n';
+        return 1;
+    }
+    std::optional<UpgradeRun> upgraded;
+    std::optional<DatabaseWork> after;
+    if (parser.isSet(upgrade)) {
+        upgraded = runUpgrade(path);
+        after = measureDatabaseWork(path, repeats, &error);
+        if (after->timings.isEmpty()) {
+            err << error << '\n';
+            return 1;
+        }
+    }
+    installMessageScript(nullptr);
+    const bool fast =
+        printDatabaseWork(out, before, upgraded ? &*upgraded : nullptr, after ? &*after : nullptr);
+    if (messages.count() > 0 || (upgraded && !upgraded->succeeded)) return 1;
+    // Without the indexes of version 4 the list screens are slow: that is what the
+    // figures show, not a failure of the run.
+    const bool indexed = (after ? after->version : before.version) >= 4;
+    return checks.passed() && (fast || !indexed) ? 0 : 3;
 }

@@ -10,8 +10,10 @@
 // script is built from this declaration; nothing else spells the schema out again.
 namespace schema {
 
-// The structure version a new database has, kept in SYSTEM as UPDAT/DBUPDATEDTO.
-// The upgrade steps at start-up bring older databases to it.
+// The structure version a new database is created with, kept in SYSTEM as
+// UPDAT/DBUPDATEDTO. The upgrade steps at start-up bring every database, a new one
+// included, further: to 4 (indexes and exact amounts), which no part of the program
+// requires.
 constexpr int kStructureVersion = 3;
 
 enum class ColumnType { Integer, Float, Char, Varchar };

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <functional>
 
 #include "databaseupgrade.h"
-#include "datamoduletest.h"
+#include "databaseupgradetest.h"
 #include "schema.h"
 
 namespace {
@@ -14,77 +13,6 @@ using Step = bool (*)(TmyDataBase&);
 const QString kFailureText =
     QStringLiteral("Aktualizacja bazy zakończyła się niepowodzeniem. Program zostanie zamknięty.");
 const QString kReportPrefix = QStringLiteral("Wystąpił nieoczekiwany błąd. Orginalny komunikat: ");
-
-// A data module on a new database that the test turns back to the structure an older
-// program left.
-class DatabaseUpgradeTest : public DataModuleTest {
-public:
-    // Older databases lack the columns of later versions; version 1 had no version row.
-    void turnBackTo(int version) {
-        for (const schema::Table& table : schema::tables())
-            for (const schema::Column& column : table.columns)
-                if (column.since > version)
-                    run({"ALTER TABLE " + table.name + " DROP " + column.name});
-        if (version == 1)
-            run({"DELETE FROM SYSTEM WHERE RODZAJ='UPDAT' AND KLUCZ='DBUPDATEDTO'"});
-        else
-            setStoredVersion(QString::number(version));
-    }
-    void setStoredVersion(const QString& value) {
-        run({"UPDATE SYSTEM SET WARTOSC='" + value +
-             "' WHERE RODZAJ='UPDAT' AND KLUCZ='DBUPDATEDTO'"});
-    }
-    void execute(const QString& statement) { run({statement}); }
-
-protected:
-    // Empty when there is no version row.
-    QString storedVersion() {
-        const QStringList values =
-            rows("SELECT WARTOSC FROM SYSTEM WHERE RODZAJ='UPDAT' AND KLUCZ='DBUPDATEDTO'");
-        return values.isEmpty() ? QString() : values.first();
-    }
-    // The VAT entries beyond the fixed ones of a new database, as "KOD OPIS|UZUP1|UZUP2".
-    QStringList addedVatEntries() {
-        return rows(
-            "SELECT KOD || ' ' || OPIS || '|' || UZUP1 || '|' || UZUP2 FROM SLOWNIK "
-            "WHERE IDSLOWNIK='VATST' AND KOD > 15 ORDER BY KOD");
-    }
-    // Each column as "NAME" or "NAME NOT NULL".
-    QStringList columnsOf(const QString& table) {
-        return rows(
-            "SELECT TRIM(TRIM(RDB$FIELD_NAME) || IIF(RDB$NULL_FLAG = 1, ' NOT NULL', '')) "
-            "FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='" +
-            table + "' ORDER BY RDB$FIELD_NAME");
-    }
-    QStringList shownMessages() const {
-        QStringList shown;
-        for (const ShownMessage& message : messages.shown())
-            shown.append(message.title + ": " + message.text);
-        return shown;
-    }
-    void forgetReports() {
-        messages.clear();
-        QFile::remove(appData.errorLogPath());
-    }
-    void expectNoTransactionLeftActive() {
-        EXPECT_FALSE(dataModule.DBFTransaction.isActive());
-        EXPECT_FALSE(dataModule.DBFMySqlTransaction.isActive());
-    }
-
-    // The first column of every row, read in a transaction of its own.
-    QStringList rows(const QString& select) {
-        TFIBTransaction transaction(&dataModule.FBDataBase);
-        transaction.start();
-        TFIBQuery query(&dataModule.FBDataBase, &transaction);
-        query.setSql({select});
-        query.execute();
-        QStringList values;
-        for (; !query.eof(); query.next()) values.append(query.field(0).asString());
-        query.close();
-        transaction.commit();
-        return values;
-    }
-};
 
 struct UpgradeCase {
     const char* name;
@@ -161,7 +89,8 @@ TEST_F(DatabaseUpgrade, AnUpgradedVersion1DatabaseHasEveryColumnOfANewOne) {
     turnBackTo(1);
 
     ASSERT_TRUE(databaseupgrade::upgradeDatabase(dataModule));
-    EXPECT_EQ(storedVersion(), QString::number(schema::kStructureVersion));
+    // One step beyond the creation script's version adds indexes and widens types only.
+    EXPECT_EQ(storedVersion(), QString::number(schema::kStructureVersion + 1));
     for (const schema::Table& table : schema::tables()) {
         QStringList expected = newColumns[table.name];
         // Rows from before the upgrade have no value in the columns it brings.
@@ -189,7 +118,8 @@ TEST_F(DatabaseUpgrade, TheCheckFindsTheVersionUnderAnyKind) {
     turnBackTo(1);
     run({"INSERT INTO SYSTEM (RODZAJ, KLUCZ, WARTOSC) VALUES ('CONFG', 'DBUPDATEDTO', '3')"});
 
-    EXPECT_TRUE(databaseupgrade::upgradeDatabase(dataModule));
+    EXPECT_TRUE(databaseupgrade::upgradeTo102(dataModule));
+    EXPECT_TRUE(databaseupgrade::upgradeTo103(dataModule));
     EXPECT_EQ(addedVatEntries(), QStringList());
     EXPECT_FALSE(columnsOf("ZLECENIA").contains("LP"));
     expectNoReport();

@@ -346,11 +346,13 @@ TEST_P(OrderDeletionFailure, LeavesEverythingAsItWas) {
              .arg(QLatin1String(c.table))});
     storeOptions([](TconfigPP& o) { o.pytajPrzedKasowaniem = false; });
     showOrders();
+    // The log already holds what the start-up wrote (the upgrade of a new database).
+    const qsizetype before = appData.errorLogLines().size();
     EXPECT_FALSE(deleteCurrentOrder(windows->dataModule, false));
     EXPECT_EQ(counts(), (QList<qint64>{1, 1, 1, 1, 1, 1, 1, 1}));
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
-    const QStringList log = appData.errorLogLines();
+    const QStringList log = appData.errorLogLines().mid(before);
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log[0].contains("[" + errorlog::formatCode(c.code) + "]")) << log[0].toStdString();
     EXPECT_FALSE(windows->dataModule.DBFTransaction.isActive());

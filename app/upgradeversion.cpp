@@ -1,0 +1,46 @@
+#include "upgradeversion.h"
+
+#include "databaseerror.h"
+#include "errorlog.h"
+#include "tmydatabase.h"
+
+namespace databaseupgrade {
+
+namespace {
+
+// The check reads the key whatever its kind, as the program always has.
+const QString kSelectVersion =
+    QStringLiteral("SELECT WARTOSC FROM SYSTEM WHERE KLUCZ=\"DBUPDATEDTO\"");
+
+// The server keeps the version as text; a value that is no whole number must stop the
+// program rather than let a step run over a database of unknown structure.
+int versionFromText(const QString& text) {
+    bool ok = false;
+    const int version = text.toInt(&ok);
+    if (!ok)
+        throw DatabaseError(QStringLiteral("\"%1\" nie jest poprawną liczbą całkowitą.").arg(text),
+                            0, 0);
+    return version;
+}
+
+}  // namespace
+
+// No row means version 1 or older: such databases never had the key.
+bool storedVersionAbove(TmyDataBase& dataModule, int doneAbove) {
+    if (dataModule.DBFMySqlTransaction.isActive()) dataModule.DBFMySqlTransaction.rollback();
+    dataModule.DBFMySqlTransaction.start();
+    dataModule.mySQL.setSql({kSelectVersion});
+    dataModule.mySQL.execute();
+    const bool above = !dataModule.mySQL.eof() &&
+                       versionFromText(dataModule.mySQL.field(0).asString()) > doneAbove;
+    dataModule.mySQL.close();
+    dataModule.DBFMySqlTransaction.commit();
+    return above;
+}
+
+void logLine(qint64 code, const QString& text) {
+    errorlog::writeLine(QLatin1Char('[') + errorlog::formatCode(code) + QStringLiteral("]  ") +
+                        text);
+}
+
+}  // namespace databaseupgrade
