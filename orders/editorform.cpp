@@ -11,13 +11,16 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "amountfield.h"
 #include "calendardatefield.h"
 #include "datefield.h"
 #include "hints.h"
 #include "lookupcombo.h"
+#include "memofield.h"
 #include "tmydatabase.h"
+#include "windowheading.h"
 #include "windows1250validator.h"
 
 namespace editorform {
@@ -78,6 +81,14 @@ AmountField* amountField(const char* name, QWidget* parent) {
     return field;
 }
 
+MemoField* memoField(const char* name, int maxLength, const QString& hint, QWidget* parent) {
+    auto* field = new MemoField(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setMaxLength(maxLength);
+    setHint(field, hint);
+    return field;
+}
+
 QComboBox* nameField(const char* name, int maxLength, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -99,6 +110,15 @@ QToolButton* flatButton(const QString& caption, const QString& name, const QStri
     setHint(button, hint);
     button->setAccessibleName(hint);
     return button;
+}
+
+EditorButtons frameWindow(QDialog& window, const QString& heading, QLayout* body) {
+    const EditorButtons buttons = makeEditorButtons(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(windowHeading(heading, &window));
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons.row);
+    return buttons;
 }
 
 void reloadNames(QComboBox& box, TmyDataBase& dataModule, TFIBDataSet& names) {

@@ -5,7 +5,11 @@
 #include <QString>
 #include <functional>
 
+#include "editorbuttons.h"
+
 class AmountField;
+class MemoField;
+class QLayout;
 class CalendarDateField;
 class LookupCombo;
 class QComboBox;
@@ -38,11 +42,16 @@ LookupCombo* lookup(const char* name, const QString& hint, QWidget* parent);
 // Windows-1250 lacks.
 QLineEdit* textField(const char* name, int maxLength, QWidget* parent);
 AmountField* amountField(const char* name, QWidget* parent);
+// A multi-line field of a long text column: its length and its hint.
+MemoField* memoField(const char* name, int maxLength, const QString& hint, QWidget* parent);
 // An editable drop-down whose typed text is the value, not a new entry of the list.
 QComboBox* nameField(const char* name, int maxLength, QWidget* parent);
 // A small button beside a field ("X", "[...]"), reachable by Tab.
 QToolButton* flatButton(const QString& caption, const QString& name, const QString& hint,
                         QWidget* parent);
+
+// The window's heading over the body, and "&Zapisz" and "&Anuluj" at its foot.
+EditorButtons frameWindow(QDialog& window, const QString& heading, QLayout* body);
 
 // The names of a dictionary data set read again into the drop-down; the typed text stays.
 void reloadNames(QComboBox& box, TmyDataBase& dataModule, TFIBDataSet& names);

@@ -4,16 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "calendardatefield.h"
-#include "editorbuttons.h"
 #include "editorform.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "tfhistoria.h"
-#include "windowheading.h"
 
 void TfHistoria::buildForm() {
     using namespace editorform;
@@ -35,20 +32,12 @@ void TfHistoria::buildForm() {
     addRow(form, QStringLiteral("Odpowiedzialny"), fWYKONAWCA, {SpeedButton1});
     addNote(form, QStringLiteral("Jeśli brakuje pracownika dopisz go w kartotece osobowej"));
 
-    fOPISHISTORII = new MemoField(this);
-    fOPISHISTORII->setObjectName(QStringLiteral("fOPISHISTORII"));
-    fOPISHISTORII->setMaxLength(kDescriptionLength);
-    setHint(fOPISHISTORII, QStringLiteral("Opis zdarzenia"));
+    fOPISHISTORII = memoField("fOPISHISTORII", kDescriptionLength, QStringLiteral("Opis zdarzenia"), this);
     addRow(form, QStringLiteral("Opis"), fOPISHISTORII, {}, Qt::AlignTop);
     form->setColumnStretch(1, 1);
 
-    const EditorButtons buttons = makeEditorButtons(this);
+    const EditorButtons buttons = frameWindow(*this, kHeading, form);
     m_save = buttons.save;
     m_cancel = buttons.cancel;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(windowHeading(kHeading, this));
-    layout->addLayout(form, 1);
-    layout->addLayout(buttons.row);
     resize(520, 420);
 }

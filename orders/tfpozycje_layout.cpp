@@ -2,24 +2,19 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "amountfield.h"
 #include "calendardatefield.h"
 #include "datefield.h"
-#include "editorbuttons.h"
 #include "editorform.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "tfpozycje.h"
-#include "windowheading.h"
-#include "windows1250validator.h"
 
 using namespace editorform;
 
@@ -63,10 +58,7 @@ void TfPozycje::buildForm() {
     addRow(form, QStringLiteral("Usługa / towar"), fIDUSLUGI, {SpeedButton3});
     addNote(form, QStringLiteral("Jeśli brakuje pozycji dodaj ją w rejestrze usług / towarów"));
 
-    fOPISPOZYCJI = new MemoField(this);
-    fOPISPOZYCJI->setObjectName(QStringLiteral("fOPISPOZYCJI"));
-    fOPISPOZYCJI->setMaxLength(kDescriptionLength);
-    setHint(fOPISPOZYCJI, QStringLiteral("Opis pozycji / uwagi"));
+    fOPISPOZYCJI = memoField("fOPISPOZYCJI", kDescriptionLength, QStringLiteral("Opis pozycji / uwagi"), this);
     addRow(form, QStringLiteral("Opis"), fOPISPOZYCJI, {}, Qt::AlignTop);
 
     fNETTO = amountField("fNETTO", this);
@@ -83,13 +75,8 @@ void TfPozycje::buildForm() {
     addRow(form, QStringLiteral("Ilość"), fILOSC);
     form->setColumnStretch(1, 1);
 
-    const EditorButtons buttons = makeEditorButtons(this);
+    const EditorButtons buttons = frameWindow(*this, kHeading, form);
     m_save = buttons.save;
     m_cancel = buttons.cancel;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(windowHeading(kHeading, this));
-    layout->addLayout(form, 1);
-    layout->addLayout(buttons.row);
     resize(560, 620);
 }

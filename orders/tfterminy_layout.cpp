@@ -5,17 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "calendardatefield.h"
 #include "datefield.h"
-#include "editorbuttons.h"
 #include "editorform.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "tfterminy.h"
-#include "windowheading.h"
 
 void TfTerminy::buildForm() {
     using namespace editorform;
@@ -36,10 +33,7 @@ void TfTerminy::buildForm() {
     setHint(fAKT, QStringLiteral("Zaznacz to pole jeśli termin jest aktywny"));
     addUnlabelled(form, fAKT);
 
-    fOPISTERMINU = new MemoField(this);
-    fOPISTERMINU->setObjectName(QStringLiteral("fOPISTERMINU"));
-    fOPISTERMINU->setMaxLength(kDescriptionLength);
-    setHint(fOPISTERMINU, QStringLiteral("Opis terminu"));
+    fOPISTERMINU = memoField("fOPISTERMINU", kDescriptionLength, QStringLiteral("Opis terminu"), this);
     addRow(form, QStringLiteral("Opis"), fOPISTERMINU, {}, Qt::AlignTop);
 
     fINNE = textField("fINNE", kOtherLength, this);
@@ -47,13 +41,8 @@ void TfTerminy::buildForm() {
     addRow(form, QStringLiteral("Inne"), fINNE);
     form->setColumnStretch(1, 1);
 
-    const EditorButtons buttons = makeEditorButtons(this);
+    const EditorButtons buttons = frameWindow(*this, kHeading, form);
     m_save = buttons.save;
     m_cancel = buttons.cancel;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(windowHeading(kHeading, this));
-    layout->addLayout(form, 1);
-    layout->addLayout(buttons.row);
     resize(520, 400);
 }
