@@ -76,11 +76,6 @@ protected:
                  .arg(date)
                  .arg(name)});
     }
-    // The editor on the order, as LoadOrderIntoEditor leaves it.
-    void loadOrder(qint64 id) {
-        showOrders(id);
-        operations->LoadOrderIntoEditor(id, currentOrder(dataModule.DBFZlecenia));
-    }
     // The order's deadlines read again, on the deadline given.
     DeadlineRecord storedDeadline(qint64 id) {
         EXPECT_TRUE(dataModule.refreshList(ListId::Terminy));

@@ -132,6 +132,11 @@ protected:
             ASSERT_TRUE(dataModule.locateInteger(dataModule.DBFZlecenia, "IDZLECENIA", current));
         }
     }
+    // The editor on the order, as LoadOrderIntoEditor leaves it.
+    void loadOrder(qint64 id) {
+        showOrders(id);
+        operations->LoadOrderIntoEditor(id, currentOrder(dataModule.DBFZlecenia));
+    }
     OrderRecord storedOrder(qint64 id) {
         showOrders(id);
         return currentOrder(dataModule.DBFZlecenia);

@@ -50,11 +50,6 @@ protected:
                  .arg(statp)
                  .arg(amounts)});
     }
-    // The editor on the order, as LoadOrderIntoEditor leaves it.
-    void loadOrder(qint64 id) {
-        showOrders(id);
-        operations->LoadOrderIntoEditor(id, currentOrder(dataModule.DBFZlecenia));
-    }
     // The positions list of the loaded order, read again, on the position given.
     PositionRecord storedPosition(qint64 id) {
         EXPECT_TRUE(dataModule.refreshList(ListId::Pozycje));
