@@ -1,13 +1,11 @@
 #include "orderoperations.h"
 
-#include "databaseerror.h"
-#include "errorlog.h"
+#include "committedwrite.h"
 #include "messages.h"
 #include "readonlymode.h"
 #include "tconfigpp.h"
 #include "tfzlecenia.h"
 #include "tmydatabase.h"
-#include "writetransaction.h"
 
 namespace {
 
@@ -98,21 +96,14 @@ void OrderOperations::editOrder(qint64 idzlecenia, bool justAdded) {
 }
 
 bool OrderOperations::updateOrder(qint64 idzlecenia) {
-    TFIBQuery& sql = m_dataModule.DBFWorkingSQL;
-    try {
-        WriteTransaction transaction(m_dataModule.DBFTransaction);
-        sql.setSql(m_dataModule.DBFUZlecenia.updateSql);
-        bindOrder(sql, m_editor.record());
-        sql.setParamInteger(QStringLiteral("KEYIDZLECENIA"), idzlecenia);
-        sql.execute();
-        sql.close();
-        transaction.commit();
-        return true;
-    } catch (const DatabaseError& error) {
-        sql.close();
-        errorlog::reportError(error.text(), true, kUpdateErrorCode);
-        return false;
-    }
+    const OrderRecord order = m_editor.record();
+    return writeCommitted(
+        m_dataModule, m_dataModule.DBFUZlecenia.updateSql,
+        [&](TFIBQuery& sql) {
+            bindOrder(sql, order);
+            sql.setParamInteger(QStringLiteral("KEYIDZLECENIA"), idzlecenia);
+        },
+        kUpdateErrorCode);
 }
 
 void OrderOperations::PreviewOrder() {
