@@ -16,7 +16,7 @@
 #include "tvxutilities.h"
 
 TfHistoria::TfHistoria(TmyDataBase& dataModule, const TVXUtilities& dates, QWidget* parent)
-    : QDialog(parent), m_dataModule(dataModule), m_dates(dates) {
+    : RecordWindow(parent), m_dataModule(dataModule), m_dates(dates) {
     setObjectName(QStringLiteral("TfHistoria"));
     setWindowTitle(kCaption);
     buildForm();
@@ -30,22 +30,10 @@ TfHistoria::TfHistoria(TmyDataBase& dataModule, const TVXUtilities& dates, QWidg
 
 TfHistoria::~TfHistoria() = default;
 
-bool TfHistoria::showModal() {
-    exec();
-    return m_confirmed;
-}
-
-void TfHistoria::showEvent(QShowEvent* event) {
-    // A window given back by the window system after minimising keeps its state.
-    if (!event->spontaneous()) prepareForShowing();
-    QDialog::showEvent(event);
-}
-
 void TfHistoria::prepareForShowing() {
-    m_confirmed = false;
     fNAZWA->setFocus();
     fDATACZYNNOSCI->showFieldDateInCalendar();
-    goToSlownik->setVisible(TfBiblioteka::shortcutVisible(m_rights, !m_save->isHidden()));
+    goToSlownik->setVisible(dictionaryButtonsShown());
 }
 
 void TfHistoria::reloadLists() {
@@ -91,11 +79,10 @@ void TfHistoria::save() {
         fDATACZYNNOSCI->field()->setFocus();
         return;
     }
-    m_confirmed = true;
-    accept();
+    confirm();
 }
 
 void TfHistoria::editNames() {
-    if (!m_editDictionary || !m_editDictionary(kNameDictionary)) return;
+    if (!editDictionary(kNameDictionary)) return;
     editorform::reloadNames(*fNAZWA, m_dataModule, m_dataModule.DBFNazwyPozycji);
 }

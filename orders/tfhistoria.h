@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <functional>
 
 #include "historyrecord.h"
+#include "recordwindow.h"
 
 class CalendarDateField;
 class LookupCombo;
@@ -21,7 +21,7 @@ class UserRights;
 // date of the activity, the employee who did it and a description. The window only
 // collects and checks values; the order's history tab fills it, shows it and writes the
 // entry when the user confirmed it. Created once and kept for the run.
-class TfHistoria : public QDialog {
+class TfHistoria : public RecordWindow {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("Historia zlecenia");
@@ -36,16 +36,6 @@ public:
     TfHistoria(TmyDataBase& dataModule, const TVXUtilities& dates, QWidget* parent = nullptr);
     ~TfHistoria() override;
 
-    // The rights decide the "[...]" button (right 8); without rights it stays hidden.
-    void setRights(const UserRights* rights) { m_rights = rights; }
-    // The dictionary window on one dictionary; true when it was shown. Unset does nothing.
-    void setDictionaryEditor(std::function<bool(const QString&)> editDictionary) {
-        m_editDictionary = std::move(editDictionary);
-    }
-
-    // Set by "&Zapisz" once the checks pass; cleared each time the window is shown.
-    bool confirmed() const { return m_confirmed; }
-
     // Reads the names and the employees again; the typed name and the choice stay.
     void reloadLists();
     // The form of a new entry: nothing written, nothing chosen.
@@ -54,24 +44,18 @@ public:
     // The fields as the insert and update write them.
     HistoryRecord record() const;
 
-    // Shows the window modally; whether the user confirmed it.
-    bool showModal();
     // "&Zapisz" (and Enter in a field): the checks, then the window closes confirmed.
     void save();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();
-    void prepareForShowing();
+    void prepareForShowing() override;
     void editNames();
 
     TmyDataBase& m_dataModule;
     const TVXUtilities& m_dates;
-    const UserRights* m_rights = nullptr;
-    std::function<bool(const QString&)> m_editDictionary;
-    bool m_confirmed = false;
 
     QComboBox* fNAZWA;
     QToolButton* goToSlownik;
@@ -79,6 +63,4 @@ private:
     LookupCombo* fWYKONAWCA;
     QToolButton* SpeedButton1;
     MemoField* fOPISHISTORII;
-    QPushButton* m_save;
-    QPushButton* m_cancel;
 };

@@ -34,7 +34,7 @@ bool leftByUser(const QFocusEvent* focus) {
 
 TfPozycje::TfPozycje(TmyDataBase& dataModule, const TconfigPP& options, const TVXUtilities& dates,
                      QWidget* parent)
-    : QDialog(parent), m_dataModule(dataModule), m_options(options), m_dates(dates) {
+    : RecordWindow(parent), m_dataModule(dataModule), m_options(options), m_dates(dates) {
     setObjectName(QStringLiteral("TfPozycje"));
     setWindowTitle(kCaption);
     buildForm();
@@ -61,25 +61,9 @@ bool TfPozycje::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool TfPozycje::showModal() {
-    exec();
-    return m_confirmed;
-}
-
-void TfPozycje::showEvent(QShowEvent* event) {
-    // A window given back by the window system after minimising keeps its state.
-    if (!event->spontaneous()) prepareForShowing();
-    QDialog::showEvent(event);
-}
-
-bool TfPozycje::saveShown() const {
-    return !m_save->isHidden();
-}
-
 void TfPozycje::prepareForShowing() {
-    m_confirmed = false;
     m_amounts->setDecimalSeparator(decimalSeparator());
-    goToSlownik->setVisible(TfBiblioteka::shortcutVisible(m_rights, saveShown()));
+    goToSlownik->setVisible(dictionaryButtonsShown());
     stawkaVAT->setCurrentIndex(-1);
     for (CalendarDateField* date : {fDATAOD, fTERMIN}) date->showFieldDateInCalendar();
     fNAZWA->setFocus();
@@ -131,6 +115,5 @@ void TfPozycje::save() {
         fieldOf(check.failedField)->setFocus();
         return;
     }
-    m_confirmed = true;
-    accept();
+    confirm();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <functional>
 
 #include "positioncheck.h"
 #include "positionrecord.h"
+#include "recordwindow.h"
 
 class AmountCoupling;
 class AmountField;
@@ -26,7 +26,7 @@ struct TconfigPP;
 // status, dates, employee, service, description and amounts. The window only collects
 // and checks values; the positions' operations fill it, show it and write the position
 // when the user confirmed it. Created once and kept for the run.
-class TfPozycje : public QDialog {
+class TfPozycje : public RecordWindow {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("Pozycja zlecenia");
@@ -42,16 +42,6 @@ public:
               QWidget* parent = nullptr);
     ~TfPozycje() override;
 
-    // The rights decide the "[...]" button (right 8); without rights it stays hidden.
-    void setRights(const UserRights* rights) { m_rights = rights; }
-    // The dictionary window on one dictionary; true when it was shown. Unset does nothing.
-    void setDictionaryEditor(std::function<bool(const QString&)> editDictionary) {
-        m_editDictionary = std::move(editDictionary);
-    }
-
-    // Set by "&Zapisz" once the checks pass; cleared each time the window is shown.
-    bool confirmed() const { return m_confirmed; }
-
     // Reads the position names, statuses, employees and services again and fills the
     // VAT rates; the choices and the typed name stay.
     void reloadLists();
@@ -62,23 +52,19 @@ public:
     // The fields as the insert and update write them.
     PositionRecord record() const;
 
-    // Shows the window modally; whether the user confirmed it.
-    bool showModal();
     // "&Zapisz" (and Enter in a field): the checks, then the window closes confirmed.
     void save();
 
     QString decimalSeparator() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildForm();
     void connectFields();
     void watchKeys();
-    void prepareForShowing();
-    bool saveShown() const;
+    void prepareForShowing() override;
 
     void reloadNames();
     void editNames();
@@ -89,9 +75,6 @@ private:
     TmyDataBase& m_dataModule;
     const TconfigPP& m_options;
     const TVXUtilities& m_dates;
-    const UserRights* m_rights = nullptr;
-    std::function<bool(const QString&)> m_editDictionary;
-    bool m_confirmed = false;
 
     QComboBox* fNAZWA;
     QToolButton* goToSlownik;
@@ -110,6 +93,4 @@ private:
     AmountField* fBRUTTO;
     AmountField* fILOSC;
     AmountCoupling* m_amounts = nullptr;
-    QPushButton* m_save;
-    QPushButton* m_cancel;
 };

@@ -97,7 +97,7 @@ void TfPozycje::writeLpAsNumber() {
 }
 
 void TfPozycje::editNames() {
-    if (!m_editDictionary || !m_editDictionary(kNameDictionary)) return;
+    if (!editDictionary(kNameDictionary)) return;
     reloadNames();
 }
 

@@ -17,7 +17,7 @@
 #include "tvxutilities.h"
 
 TfTerminy::TfTerminy(TmyDataBase& dataModule, const TVXUtilities& dates, QWidget* parent)
-    : QDialog(parent), m_dataModule(dataModule), m_dates(dates) {
+    : RecordWindow(parent), m_dataModule(dataModule), m_dates(dates) {
     setObjectName(QStringLiteral("TfTerminy"));
     setWindowTitle(kCaption);
     buildForm();
@@ -31,22 +31,10 @@ TfTerminy::TfTerminy(TmyDataBase& dataModule, const TVXUtilities& dates, QWidget
 
 TfTerminy::~TfTerminy() = default;
 
-bool TfTerminy::showModal() {
-    exec();
-    return m_confirmed;
-}
-
-void TfTerminy::showEvent(QShowEvent* event) {
-    // A window given back by the window system after minimising keeps its state.
-    if (!event->spontaneous()) prepareForShowing();
-    QDialog::showEvent(event);
-}
-
 void TfTerminy::prepareForShowing() {
-    m_confirmed = false;
     fRDTER->setFocus();
     fDATATERMINU->showFieldDateInCalendar();
-    goToSlownik->setVisible(TfBiblioteka::shortcutVisible(m_rights, !m_save->isHidden()));
+    goToSlownik->setVisible(dictionaryButtonsShown());
 }
 
 void TfTerminy::reloadKinds() {
@@ -89,11 +77,10 @@ void TfTerminy::save() {
         fDATATERMINU->field()->setFocus();
         return;
     }
-    m_confirmed = true;
-    accept();
+    confirm();
 }
 
 void TfTerminy::editKinds() {
-    if (!m_editDictionary || !m_editDictionary(kKindDictionary)) return;
+    if (!editDictionary(kKindDictionary)) return;
     reloadKinds();
 }

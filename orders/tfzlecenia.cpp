@@ -36,7 +36,7 @@
 
 TfZlecenia::TfZlecenia(TmyDataBase& dataModule, const TconfigPP& options, const TVXUtilities& dates,
                        QWidget* parent)
-    : QDialog(parent), m_dataModule(dataModule), m_options(options), m_dates(dates) {
+    : RecordWindow(parent), m_dataModule(dataModule), m_options(options), m_dates(dates) {
     setObjectName(QStringLiteral("TfZlecenia"));
     setWindowTitle(kCaption);
 
@@ -103,23 +103,7 @@ void TfZlecenia::watchKeys() {
         [this] { save(); });
 }
 
-bool TfZlecenia::showModal() {
-    exec();
-    return m_confirmed;
-}
-
-void TfZlecenia::showEvent(QShowEvent* event) {
-    // A window given back by the window system after minimising keeps its state.
-    if (!event->spontaneous()) prepareForShowing();
-    QDialog::showEvent(event);
-}
-
-bool TfZlecenia::saveShown() const {
-    return !m_save->isHidden();
-}
-
 void TfZlecenia::prepareForShowing() {
-    m_confirmed = false;
     m_amounts->setDecimalSeparator(decimalSeparator());
     SBSumaPozycji->setVisible(listTabsVisible() && saveShown());
     if (m_justAdded) {
@@ -135,7 +119,7 @@ void TfZlecenia::prepareForShowing() {
 
     SBDetaleZleceniodawcy->setVisible(true);
     for (QAbstractButton* button : m_previewButtons) button->setVisible(true);
-    const bool dictionaries = TfBiblioteka::shortcutVisible(m_rights, saveShown());
+    const bool dictionaries = dictionaryButtonsShown();
     goToSlownik1->setVisible(dictionaries);
     goToSlownik2->setVisible(dictionaries);
     for (QAction* action : m_editingActions) action->setEnabled(saveShown());

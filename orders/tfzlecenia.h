@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <array>
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "orderrecord.h"
+#include "recordwindow.h"
 
 class AmountCoupling;
 class AmountField;
@@ -37,7 +37,7 @@ struct TconfigPP;
 // that exists, its positions, deadlines and history on three more. The window only
 // collects and checks values; the main window's order operations fill it, show it and
 // write the order when the user confirmed it. Created once and kept for the run.
-class TfZlecenia : public QDialog {
+class TfZlecenia : public RecordWindow {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("Zlecenie");
@@ -66,8 +66,6 @@ public:
     ~TfZlecenia() override;
 
     // The windows of others that the buttons open; an unset one does nothing.
-    // The rights decide the "[...]" buttons (right 8); without rights they stay hidden.
-    void setRights(const UserRights* rights) { m_rights = rights; }
     // The contractor chooser, preset with the current key (0 for none); the chosen key.
     void setContractorChooser(std::function<std::optional<qint64>(qint64)> choose) {
         m_chooseContractor = std::move(choose);
@@ -80,17 +78,11 @@ public:
     void setContractorPreview(std::function<void(qint64)> preview) {
         m_previewContractor = std::move(preview);
     }
-    // The dictionary window on one dictionary; true when it was shown.
-    void setDictionaryEditor(std::function<bool(const QString&)> editDictionary) {
-        m_editDictionary = std::move(editDictionary);
-    }
     // The probable number that the automatic-number box shows when ticked.
     void setNumberPreview(std::function<QString()> preview) {
         m_previewNumber = std::move(preview);
     }
 
-    // Set by "&Zapisz" once the checks pass; cleared each time the window is shown.
-    bool confirmed() const { return m_confirmed; }
     // Set while the main window reopens an order it has just inserted: the window opens
     // on the positions tab. Cleared when the window has been shown.
     bool justAdded() const { return m_justAdded; }
@@ -134,8 +126,6 @@ public:
     void setNumber(const QString& number);
     bool numberLocked() const;
 
-    // Shows the window modally; whether the user confirmed it.
-    bool showModal();
     // "&Zapisz" (and Enter in a field): the checks, then the window closes confirmed.
     void save();
 
@@ -144,7 +134,6 @@ public:
     QString decimalSeparator() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildDetailsTab();
@@ -157,8 +146,7 @@ private:
     void setNumberLocked(bool locked);
 
     // Showing.
-    void prepareForShowing();
-    bool saveShown() const;
+    void prepareForShowing() override;
     void showExtraFields();
     void describeContractor();
 
@@ -183,14 +171,11 @@ private:
     TmyDataBase& m_dataModule;
     const TconfigPP& m_options;
     const TVXUtilities& m_dates;
-    const UserRights* m_rights = nullptr;
     std::function<std::optional<qint64>(qint64)> m_chooseContractor;
     std::function<std::optional<qint64>()> m_addContractor;
     std::function<void(qint64)> m_previewContractor;
-    std::function<bool(const QString&)> m_editDictionary;
     std::function<QString()> m_previewNumber;
 
-    bool m_confirmed = false;
     bool m_justAdded = false;
     qint64 m_orderKey = 0;
 
@@ -234,8 +219,6 @@ private:
     QToolButton* goToSlownik2;
     QToolButton* SBSumaPozycji;
     QToolButton* SBPrzeniesDoZaplaty;
-    QPushButton* m_save;
-    QPushButton* m_cancel;
 
     std::array<QWidget*, 6> m_pages{};
     std::array<OrderListTab, 3> m_lists{};

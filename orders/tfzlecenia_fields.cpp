@@ -176,12 +176,12 @@ void TfZlecenia::nextLp() {
 }
 
 void TfZlecenia::editKinds() {
-    if (!m_editDictionary || !m_editDictionary(kKindDictionary)) return;
+    if (!editDictionary(kKindDictionary)) return;
     m_dataModule.refreshDataSet(m_dataModule.DBFRodzajZlecenia);
     fRDZLE->fill(m_dataModule.DBFRodzajZlecenia, kKod, kOpis);
 }
 
 void TfZlecenia::editNames() {
-    if (!m_editDictionary || !m_editDictionary(kNameDictionary)) return;
+    if (!editDictionary(kNameDictionary)) return;
     reloadNames();
 }

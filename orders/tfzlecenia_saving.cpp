@@ -51,6 +51,5 @@ void TfZlecenia::save() {
         focusOnField(date->field(), tab);
         return;
     }
-    m_confirmed = true;
-    accept();
+    confirm();
 }
