@@ -137,8 +137,9 @@ TEST_F(OrderWorkstations, TheLaterSaveIsRefusedAndTakesTheNextNumber) {
             module.DBFWorkingSQL.execute();
             module.DBFWorkingSQL.close();
             holding = true;
-            // Until this workstation is well inside its own save.
-            QTest::qWaitFor([&] { return savingHere.load(); }, 10000);
+            // Until this workstation is well inside its own save; should it never get
+            // there, the commit below still frees it and the test fails on its numbers.
+            static_cast<void>(QTest::qWaitFor([&] { return savingHere.load(); }, 10000));
             QThread::msleep(1000);
             module.DBFTransaction.commit();
         } catch (const DatabaseError& e) {
