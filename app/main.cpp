@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
 
     // The window appears once a user has logged in; a run that cannot go on (a second
     // copy, no database, no login, a failed upgrade) ends without it.
-    if (!windows->main.runStartupSequence()) return 0;
+    if (!windows->startup.run()) return 0;
     windows->main.show();
     return app.exec();
 }

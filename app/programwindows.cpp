@@ -11,7 +11,9 @@ ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lock
 }
 
 void ProgramWindows::wire() {
-    main.setWindows(this);
+    main.setDataModule(dataModule);
+    main.services().firstPaint = [this] { startup.runFirstPaint(); };
+    main.services().showAbout = [this] { about.exec(); };
 
     DatabaseSettings& settings = main.databaseSettings();
     manageDB.setDataFolder(main.dataFolder());
@@ -46,7 +48,7 @@ void ProgramWindows::wireOrderEditor() {
     });
     zlecenia.setContractorPreview([this](qint64) { contractorList->previewContractor(); });
     orderOperations =
-        std::make_unique<OrderOperations>(dataModule, zlecenia, main.autoNumber(), main.options());
+        std::make_unique<OrderOperations>(dataModule, zlecenia, autoNumber, main.options());
     orderOperations->setTakeCopyMode([this] { return main.takeCopyMode(); });
     orderOperations->fillCommands(main.services().lists[static_cast<int>(MainList::Orders)]);
 }
@@ -104,7 +106,7 @@ void ProgramWindows::wireOrderList() {
 }
 
 void ProgramWindows::wireOrderNumbering() {
-    TAutoNumber& numbering = main.autoNumber();
+    TAutoNumber& numbering = autoNumber;
     numbering.setDataModule(&dataModule);
     MainWindowServices& services = main.services();
     // A database that cannot answer now asks nothing: the counter goes on as it is, and

@@ -12,6 +12,8 @@
 #include "orderlist.h"
 #include "orderoperations.h"
 #include "positionoperations.h"
+#include "programstartup.h"
+#include "tautonumber.h"
 #include "tfabout.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
@@ -54,6 +56,9 @@ struct ProgramWindows {
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
+    // The order-number generator the order editor and the start-up's reset question use.
+    TAutoNumber autoNumber;
+    ProgramStartup startup{*this};
 
     // The lists' own operations, made once the windows they use exist.
     std::unique_ptr<OrderList> orderList;

@@ -3,9 +3,13 @@
 #include <cerrno>
 #include <exception>
 
+#include "errorwindow.h"
 #include "unexpectederror.h"
 
-QuilvaneApplication::QuilvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+QuilvaneApplication::QuilvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Before anything can fail: the layers below the windows report through it.
+    installErrorWindow();
+}
 
 bool QuilvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {

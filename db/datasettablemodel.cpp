@@ -1,6 +1,5 @@
 #include "datasettablemodel.h"
 
-#include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
@@ -64,12 +63,13 @@ QString DataSetTableModel::rowText(int row) const {
     return text;
 }
 
-void DataSetTableModel::bindView(QAbstractItemView* view) {
-    if (m_view) disconnect(m_viewConnection);
-    m_view = view;
-    if (view->model() != this) view->setModel(this);
-    m_viewConnection = connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged,
-                               this, &DataSetTableModel::viewRowChanged);
+void DataSetTableModel::bindSelection(QItemSelectionModel* selection,
+                                      std::function<void(const QModelIndex&)> scrollTo) {
+    if (m_selection) disconnect(m_viewConnection);
+    m_selection = selection;
+    m_scrollTo = std::move(scrollTo);
+    m_viewConnection = connect(selection, &QItemSelectionModel::currentRowChanged, this,
+                               &DataSetTableModel::viewRowChanged);
     showCurrentRow();
 }
 
@@ -162,11 +162,10 @@ void DataSetTableModel::takeFetchedRows() {
 }
 
 void DataSetTableModel::showCurrentRow() {
-    if (!m_view || m_followingView || m_dataSet->controlsDisabled()) return;
+    if (!m_selection || m_followingView || m_dataSet->controlsDisabled()) return;
     takeFetchedRows();
     const int row = m_dataSet->recNo();
-    auto* selection = m_view->selectionModel();
-    if (!selection) return;
+    QItemSelectionModel* selection = m_selection;
     if (row < 0 || row >= m_rows) {
         selection->clearCurrentIndex();
         return;
@@ -177,7 +176,7 @@ void DataSetTableModel::showCurrentRow() {
     QScopedValueRollback guard(m_followingView, true);
     selection->setCurrentIndex(target,
                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_view->scrollTo(target);
+    if (m_scrollTo) m_scrollTo(target);
 }
 
 void DataSetTableModel::viewRowChanged(const QModelIndex& current) {

@@ -8,7 +8,7 @@
 #include <QList>
 #include <functional>
 
-class QAbstractItemView;
+class QItemSelectionModel;
 class TFIBDataSet;
 
 // One column of a grid with a fixed layout: the data set's field, its title (the field
@@ -54,9 +54,12 @@ public:
     // the row.
     QString rowText(int row) const;
 
-    // Keeps the view's current row and the data set's current row in step. One view
-    // per model; binding another releases the first.
-    void bindView(QAbstractItemView* view);
+    // Keeps the current row of a view's selection and the data set's current row in
+    // step; scrollTo brings a row the data set moved to into sight. One selection per
+    // model; binding another releases the first. The view side is bindToView()
+    // (datasetview.h), so that the model knows no view.
+    void bindSelection(QItemSelectionModel* selection,
+                       std::function<void(const QModelIndex&)> scrollTo);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -74,7 +77,8 @@ private:
     void viewRowChanged(const QModelIndex& current);
 
     TFIBDataSet* m_dataSet;
-    QPointer<QAbstractItemView> m_view;
+    QPointer<QItemSelectionModel> m_selection;
+    std::function<void(const QModelIndex&)> m_scrollTo;
     QMetaObject::Connection m_viewConnection;
     int m_rows = 0;
     int m_columns = 0;

@@ -15,7 +15,6 @@
 #include "tfibquery.h"
 #include "tfibtransaction.h"
 
-class QComboBox;
 class DatabaseError;
 
 // The sort and filter state of one list, kept for the run: the list's own
@@ -87,7 +86,6 @@ public:
     bool openCheckDataSet(TFIBDataSet& dataSet, int idataod, int idatado = -1);
     // A blank entry, then the VAT rates in the order of DBFVat.
     QStringList vatChoices();
-    void fillVatChoices(QComboBox& box);
 
     // Rows. The first row whose column equals the value becomes current; when none
     // does, the last row stays current and the result is false, so that a caller

@@ -1,4 +1,3 @@
-#include <QComboBox>
 
 #include "databaseerror.h"
 #include "errorlog.h"
@@ -188,7 +187,3 @@ QStringList TmyDataBase::vatChoices() {
     return choices;
 }
 
-void TmyDataBase::fillVatChoices(QComboBox& box) {
-    box.clear();
-    box.addItems(vatChoices());
-}

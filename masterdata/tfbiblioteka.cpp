@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "datasettablemodel.h"
+#include "datasetview.h"
 #include "hints.h"
 #include "tmydatabase.h"
 #include "userrights.h"
@@ -123,7 +124,7 @@ QWidget* TfBiblioteka::buildPage(const EditableDictionary& dictionary) {
     // commands also read KOD, UZUP1 and UZUP2, which nobody sees.
     auto* model = new DataSetTableModel(&m_dataModule.DBFDictionary, grid);
     model->setColumns({{kOpis, dictionary.gridTitle}});
-    model->bindView(grid);
+    bindToView(*model, *grid);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint& at) { m_popup->popup(grid->viewport()->mapToGlobal(at)); });
     connect(grid, &QAbstractItemView::doubleClicked, this, &TfBiblioteka::editEntry);
@@ -162,10 +163,6 @@ bool TfBiblioteka::editDictionary(const QString& dictionaryCode) {
     if (!selectDictionary(dictionaryCode)) return false;
     exec();
     return true;
-}
-
-bool TfBiblioteka::shortcutVisible(const UserRights* rights, bool editable) {
-    return editable && rights && rights->has(Right::DictionaryWrite);
 }
 
 bool TfBiblioteka::selectDictionary(const QString& dictionaryCode) {

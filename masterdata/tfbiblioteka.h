@@ -47,9 +47,6 @@ public:
     // chosen at once. A code that is not one of the seven editable dictionaries (the
     // fixed STATU, STATP and USLTO among them) shows nothing and gives false.
     bool editDictionary(const QString& dictionaryCode);
-    // An editor shows its "[...]" only while it edits (not in preview) and only to a
-    // user who may change dictionaries.
-    static bool shortcutVisible(const UserRights* rights, bool editable);
 
     // What the openers do before showing the window: choose the dictionary in the list.
     bool selectDictionary(const QString& dictionaryCode);

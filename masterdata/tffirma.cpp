@@ -17,7 +17,7 @@
 #include "memofield.h"
 #include "messages.h"
 #include "readonlymode.h"
-#include "tfbiblioteka.h"
+#include "recordwindow.h"
 #include "tmydatabase.h"
 #include "windowheading.h"
 #include "windows1250validator.h"
@@ -222,7 +222,7 @@ void TfFirma::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         m_confirmed = false;
         m_dictionaryButton->setVisible(
-            TfBiblioteka::shortcutVisible(m_rights, !m_save->isHidden()));
+            RecordWindow::dictionaryShortcutVisible(m_rights, !m_save->isHidden()));
         fNAZWA->selectAll();
         fNAZWA->setFocus();
     }

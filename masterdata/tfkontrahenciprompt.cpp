@@ -14,6 +14,7 @@
 
 #include "contractorcolumns.h"
 #include "datasettablemodel.h"
+#include "datasetview.h"
 #include "hints.h"
 #include "lookupcombo.h"
 #include "tmydatabase.h"
@@ -98,7 +99,7 @@ TfKontrahenciPrompt::TfKontrahenciPrompt(TmyDataBase& dataModule, QWidget* paren
     wheel->install(m_grid);
     m_model = new DataSetTableModel(&m_dataModule.DBFFirms, m_grid);
     showContractorColumns(*m_grid, *m_model, false);
-    m_model->bindView(m_grid);
+    bindToView(*m_model, *m_grid);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfKontrahenciPrompt::sortBy);

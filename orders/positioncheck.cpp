@@ -1,7 +1,7 @@
 #include "positioncheck.h"
 
+#include "amounts.h"
 #include "calendardatefield.h"
-#include "orderamounts.h"
 
 namespace positioncheck {
 
@@ -25,10 +25,10 @@ Result check(const Texts& texts, const QString& decimalSeparator) {
     if (r.nazwa.trimmed().isEmpty())
         return fail(Field::Nazwa, QStringLiteral("Niepodano nazwy pozycji. Popraw pole"));
 
-    const std::optional<double> ilosc = orderamounts::read(r.ilosc, decimalSeparator);
+    const std::optional<double> ilosc = amounts::read(r.ilosc, decimalSeparator);
     if (!ilosc)
         return fail(Field::Ilosc, QStringLiteral("Niepoprawna wartość ilości. Popraw pole"));
-    r.ilosc = orderamounts::shortest(*ilosc, decimalSeparator);
+    r.ilosc = amounts::shortest(*ilosc, decimalSeparator);
 
     const std::optional<int> lp = readLp(r.lp);
     if (!lp)
@@ -48,14 +48,14 @@ Result check(const Texts& texts, const QString& decimalSeparator) {
     };
     for (const Amount& amount : amounts) {
         if (amount.text.trimmed().isEmpty()) amount.text = QStringLiteral("0");
-        if (!orderamounts::read(amount.text, decimalSeparator))
+        if (!amounts::read(amount.text, decimalSeparator))
             return fail(amount.field, QString::fromUtf8(amount.message));
     }
     const auto cents = [&decimalSeparator](const QString& text) {
-        return orderamounts::cents(orderamounts::readOrZero(text, decimalSeparator));
+        return amounts::cents(amounts::readOrZero(text, decimalSeparator));
     };
     if (cents(r.netto) + cents(r.vat) != cents(r.brutto))
-        return fail(Field::Netto, orderamounts::kMismatchMessage);
+        return fail(Field::Netto, amounts::kMismatchMessage);
 
     if (r.dataOdIncomplete)
         return fail(Field::DataOd, CalendarDateField::incompleteMessage(kDataOdCaption));

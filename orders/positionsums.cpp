@@ -1,8 +1,8 @@
 #include "positionsums.h"
 
+#include "amounts.h"
 #include "databaseerror.h"
 #include "errorlog.h"
-#include "orderamounts.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
 
@@ -22,9 +22,9 @@ std::optional<PositionSums> sumPositions(TmyDataBase& dataModule, qint64 idzlece
         // cent add up to sums that agree as well, however the column stores them.
         qint64 netto = 0, vat = 0, brutto = 0;
         for (; !sql.eof(); sql.next()) {
-            netto += orderamounts::cents(sql.field(0).asFloat());
-            vat += orderamounts::cents(sql.field(1).asFloat());
-            brutto += orderamounts::cents(sql.field(2).asFloat());
+            netto += amounts::cents(sql.field(0).asFloat());
+            vat += amounts::cents(sql.field(1).asFloat());
+            brutto += amounts::cents(sql.field(2).asFloat());
         }
         const PositionSums sums{netto / 100.0, vat / 100.0, brutto / 100.0};
         sql.close();

@@ -11,7 +11,6 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
-#include "tfbiblioteka.h"
 #include "tmydatabase.h"
 #include "tvxutilities.h"
 

@@ -19,7 +19,6 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
-#include "tfbiblioteka.h"
 #include "tmydatabase.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "amountcoupling.h"
 #include "amountfield.h"
+#include "amounts.h"
 #include "calendardatefield.h"
 #include "editorform.h"
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
-#include "orderamounts.h"
 #include "tconfigpp.h"
 #include "tfpozycje.h"
 #include "tmydatabase.h"
@@ -45,7 +45,8 @@ void TfPozycje::reloadLists() {
     m_dataModule.refreshDataSet(m_dataModule.DBFUslugiPrompt);
     fIDUSLUGI->fill(m_dataModule.DBFUslugiPrompt, kIdUslugi, QStringLiteral("NAZWA"));
     const QSignalBlocker quiet(stawkaVAT);
-    m_dataModule.fillVatChoices(*stawkaVAT);
+    stawkaVAT->clear();
+    stawkaVAT->addItems(m_dataModule.vatChoices());
     stawkaVAT->setCurrentIndex(-1);
 }
 
@@ -72,7 +73,7 @@ void TfPozycje::fill(const PositionRecord& position) {
     const QString separator = decimalSeparator();
     m_amounts->setDecimalSeparator(separator);
     m_amounts->show(position.netto, position.vat, position.brutto);
-    m_amounts->setQuietly(fILOSC, orderamounts::formatted(position.ilosc, separator));
+    m_amounts->setQuietly(fILOSC, amounts::formatted(position.ilosc, separator));
 }
 
 PositionRecord TfPozycje::record() const {

@@ -12,7 +12,6 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
-#include "tfbiblioteka.h"
 #include "tmydatabase.h"
 #include "tvxutilities.h"
 

@@ -22,6 +22,7 @@
 #include "amountfield.h"
 #include "calendardatefield.h"
 #include "datasettablemodel.h"
+#include "datasetview.h"
 #include "datefield.h"
 #include "editorbuttons.h"
 #include "editorform.h"
@@ -29,8 +30,6 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "tconfigpp.h"
-
-#include "tfbiblioteka.h"
 #include "tmydatabase.h"
 #include "windowheading.h"
 
@@ -66,7 +65,7 @@ TfZlecenia::TfZlecenia(TmyDataBase& dataModule, const TconfigPP& options, const 
         OrderListTab& list = m_lists[int(source.tab)];
         list = buildListTab(QString::fromLatin1(source.name), title, page);
         list.model = new DataSetTableModel(&source.dataSet, list.grid);
-        list.model->bindView(list.grid);
+        bindToView(*list.model, *list.grid);
         m_tabs->addTab(page, title);
     }
 

@@ -6,9 +6,9 @@
 
 #include "amountcoupling.h"
 #include "amountfield.h"
+#include "amounts.h"
 #include "lookupcombo.h"
 #include "messages.h"
-#include "orderamounts.h"
 #include "positionsums.h"
 #include "tconfigpp.h"
 #include "tfzlecenia.h"

@@ -9,11 +9,11 @@
 
 #include "amountcoupling.h"
 #include "amountfield.h"
+#include "amounts.h"
 #include "calendardatefield.h"
 #include "editorform.h"
 #include "lookupcombo.h"
 #include "memofield.h"
-#include "orderamounts.h"
 
 #include "tfzlecenia.h"
 #include "tmydatabase.h"
@@ -64,7 +64,8 @@ void TfZlecenia::reloadNames() {
 
 void TfZlecenia::fillVatChoices() {
     const QSignalBlocker quiet(stawkaVAT);
-    m_dataModule.fillVatChoices(*stawkaVAT);
+    stawkaVAT->clear();
+    stawkaVAT->addItems(m_dataModule.vatChoices());
     stawkaVAT->setCurrentIndex(-1);
 }
 
@@ -98,7 +99,7 @@ void TfZlecenia::fill(const OrderRecord& order) {
     m_amounts->setDecimalSeparator(decimalSeparator());
     m_amounts->show(order.netto, order.vat, order.brutto);
     m_amounts->setQuietly(fDOZAPLATY,
-                          orderamounts::formatted(order.doZaplaty, decimalSeparator()));
+                          amounts::formatted(order.doZaplaty, decimalSeparator()));
     fCZYZAPLACONO->setChecked(order.czyZaplacono);
 }
 

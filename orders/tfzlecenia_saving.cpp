@@ -3,10 +3,10 @@
 
 #include "amountcoupling.h"
 #include "amountfield.h"
+#include "amounts.h"
 #include "calendardatefield.h"
 #include "datefield.h"
 #include "messages.h"
-#include "orderamounts.h"
 #include "tfzlecenia.h"
 
 void TfZlecenia::focusOnField(QWidget* field, Tab tab) {
@@ -22,8 +22,8 @@ void TfZlecenia::save() {
         return;
     }
 
-    using orderamounts::Field;
-    const orderamounts::Check check = orderamounts::check(
+    using amounts::Field;
+    const amounts::Check check = amounts::check(
         {fDOZAPLATY->text(), fNETTO->text(), fVAT->text(), fBRUTTO->text()}, decimalSeparator());
     // Each amount that passed is shown as it was read. The same values in another form
     // work nothing out again: what is checked is what the user typed.
@@ -31,7 +31,7 @@ void TfZlecenia::save() {
                                                      {Field::Netto, fNETTO},
                                                      {Field::Vat, fVAT},
                                                      {Field::Brutto, fBRUTTO}};
-    orderamounts::Texts rewritten = check.rewritten;
+    amounts::Texts rewritten = check.rewritten;
     for (const auto& [which, field] : fields) m_amounts->setQuietly(field, rewritten[which]);
     if (!check.passed) {
         showInformation(title, check.message);

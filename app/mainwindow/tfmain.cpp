@@ -17,12 +17,14 @@
 #include "applicationend.h"
 #include "databaseconfiguration.h"
 #include "datasettablemodel.h"
+#include "datasetview.h"
 #include "editingbar.h"
 #include "errorlog.h"
 #include "helpactions.h"
+#include "loggedinuser.h"
 #include "mainmenu.h"
 #include "messages.h"
-#include "programwindows.h"
+#include "optionsfile.h"
 #include "shell.h"
 #include "tmydatabase.h"
 
@@ -42,16 +44,15 @@ TfMain::~TfMain() {
     m_destroying = true;
 }
 
-void TfMain::setWindows(ProgramWindows* windows) {
-    m_windows = windows;
-    TmyDataBase& data = windows->dataModule;
+void TfMain::setDataModule(TmyDataBase& data) {
+    m_data = &data;
     const std::array<TFIBDataSet*, kMainListCount> dataSets = {&data.DBFEmployees, &data.DBFFirms,
                                                                &data.DBFTerminarzGlobalny,
                                                                &data.DBFUslugi, &data.DBFZlecenia};
     for (int n = 0; n < kMainListCount; ++n) {
         m_models[n] = new DataSetTableModel(dataSets[n], m_grids[n]);
         m_grids[n]->setModel(m_models[n]);
-        m_models[n]->bindView(m_grids[n]);
+        bindToView(*m_models[n], *m_grids[n]);
     }
 }
 
@@ -105,12 +106,12 @@ void TfMain::connectCommands() {
     // The flag lives in the data module, shared by the services and the deadlines, and
     // the order editor's deadlines read it at their next refresh.
     connect(m_onlyActive, &QCheckBox::clicked, this, [this](bool on) {
-        if (!m_windows) return;
-        m_windows->dataModule.setOnlyActive(on);
+        if (!m_data) return;
+        m_data->setOnlyActive(on);
         if (currentList() == MainList::Deadlines)
-            m_windows->dataModule.refreshList(ListId::TerminarzGlobalny);
+            m_data->refreshList(ListId::TerminarzGlobalny);
         else if (currentList() == MainList::Services)
-            m_windows->dataModule.refreshList(ListId::Uslugi);
+            m_data->refreshList(ListId::Uslugi);
     });
 
     const auto service = [this](std::function<void()> MainWindowServices::*hook) {
@@ -171,9 +172,7 @@ void TfMain::connectCommands() {
         if (m_services.showTipOfTheDay)
             m_options.pokazujPoradeDnia = !m_services.showTipOfTheDay(!m_options.pokazujPoradeDnia);
     });
-    onTrigger(menu.about, [this] {
-        if (m_windows) m_windows->about.exec();
-    });
+    onTrigger(menu.about, service(&MainWindowServices::showAbout));
 }
 
 QString TfMain::statusText(int panel) const {
@@ -208,9 +207,11 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event) {
 void TfMain::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     // The sequence opens modal windows, which must not run inside a paint.
-    if (m_firstShow && m_startupSucceeded && !m_firstPaintQueued) {
+    if (m_startupSucceeded && !m_firstPaintQueued) {
         m_firstPaintQueued = true;
-        QTimer::singleShot(0, this, &TfMain::runFirstPaintSequence);
+        QTimer::singleShot(0, this, [this] {
+            if (m_services.firstPaint) m_services.firstPaint();
+        });
     }
 }
 
@@ -226,7 +227,7 @@ void TfMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TfMain::saveWindowSize() {
-    m_options.saveOptions(optionsFilePath(dataFolder()), true, m_destroying);
+    saveOptions(m_options, optionsFilePath(dataFolder()), true, m_destroying);
 }
 
 void TfMain::closeEvent(QCloseEvent* event) {
@@ -243,4 +244,18 @@ void TfMain::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     QCoreApplication::quit();
+}
+
+void TfMain::applyStoredSize() {
+    if (m_options.mainWinWidth >= 0) resize(m_options.mainWinWidth, m_options.mainWinHeight);
+    m_sizeLock = false;
+    setWindowTitle(QStringLiteral("Quilvane Norvex ") + m_options.version);
+}
+
+void TfMain::showToday() {
+    m_statusPanels[0]->setText(m_utilities.DateToText(today()));
+}
+
+void TfMain::startupDone() {
+    m_startupSucceeded = true;
 }

@@ -13,7 +13,6 @@
 #include "listdefinitions.h"
 #include "mainwindowservices.h"
 #include "singleinstancecheck.h"
-#include "tautonumber.h"
 #include "tconfigpp.h"
 #include "tvxutilities.h"
 #include "userrights.h"
@@ -32,7 +31,7 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 struct LoggedInUser;
-struct ProgramWindows;
+class TmyDataBase;
 
 // The main window "Quilvane Norvex": the left-hand buttons that switch between its
 // pages, the lists, one editing bar and one context menu serving every list, the
@@ -51,13 +50,12 @@ public:
                     const QString& lockFolder = {}, QWidget* parent = nullptr);
     ~TfMain() override;
 
-    // The windows created after this one; the start-up and the commands use them.
-    void setWindows(ProgramWindows* windows);
+    // The data module, made after this window: the lists' models and the commands use it.
+    void setDataModule(TmyDataBase& dataModule);
     MainWindowServices& services() { return m_services; }
 
     TconfigPP& options() { return m_options; }
     TVXUtilities& utilities() { return m_utilities; }
-    TAutoNumber& autoNumber() { return m_autoNumber; }
     const UserRights& rights() const { return m_rights; }
     DatabaseSettings& databaseSettings() { return m_databaseSettings; }
     QString dataFolder() { return m_utilities.DataFolder(); }
@@ -69,14 +67,15 @@ public:
     void setCopyMode(bool on) { m_copyMode = on; }
     bool takeCopyMode() { return std::exchange(m_copyMode, false); }
 
-    // Connects, logs in, upgrades the database and prepares the window for the user.
-    // false when the run cannot go on (no database, no login, failed upgrade, or a
-    // second copy): the program has been told to end.
-    bool runStartupSequence();
-    // The tip of the day, the options written, the deadline check and the due notes;
-    // run once, on the first paint after the start-up.
-    void runFirstPaintSequence();
-    bool firstPaintPending() const { return m_firstShow; }
+    // The stored window size, applied by the start-up; from then on a resize is the
+    // user's and is written.
+    void applyStoredSize();
+    // The list controls as a new login finds them: no filters, today in the pickers.
+    void resetListControls();
+    void showToday();
+    // The start-up succeeded: closing writes the size and the layouts, and the first
+    // paint runs the services' firstPaint once.
+    void startupDone();
     // Today's date for the status bar, the date fields and the note reminder.
     void setClock(std::function<QDate()> today) { m_today = std::move(today); }
     QDate today() const { return m_today(); }
@@ -153,10 +152,6 @@ private:
     void buildStatusBar();
     void connectCommands();
 
-    bool connectDatabase();
-    void resetListControls();
-    void askOrderNumberReset();
-    void remindOfNotes();
     void markCurrent(QAbstractButton* button);
     void markCurrentDictionary(QAbstractButton* button);
     // A page with one of the five lists: what the switch shows and which rights apply.
@@ -178,19 +173,16 @@ private:
     void connectDateRange();
     void saveWindowSize();
 
-    // Creation order: the utility object and the order-number generator first, then the
-    // claim.
+    // Creation order: the utility object first, then the claim.
     TVXUtilities m_utilities;
-    TAutoNumber m_autoNumber;
     InstanceClaim m_instance;
     TconfigPP m_options;
     DatabaseSettings m_databaseSettings;
     UserRights m_rights;
     MainWindowServices m_services;
-    ProgramWindows* m_windows = nullptr;
+    TmyDataBase* m_data = nullptr;
 
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
-    bool m_firstShow = true;
     bool m_sizeLock = true;
     bool m_destroying = false;
     bool m_copyMode = false;

@@ -8,7 +8,6 @@
 #include "datasettablemodel.h"
 #include "editingbar.h"
 #include "mainmenu.h"
-#include "programwindows.h"
 #include "tfibdataset.h"
 #include "tfmain.h"
 
@@ -109,7 +108,7 @@ void TfMain::applyRights() {
 }
 
 void TfMain::reloadRights(const QString& userName) {
-    if (m_windows) m_rights.load(m_windows->dataModule, userName);
+    if (m_data) m_rights.load(*m_data, userName);
 }
 
 void TfMain::refreshToolsMenu() {

@@ -1,9 +1,10 @@
-// The date range above the order list and the deadline list.
+// The date range above the order list and the deadline list, and the list controls as
+// a new login finds them.
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateEdit>
 
 #include "datefield.h"
-#include "programwindows.h"
 #include "tfmain.h"
 #include "tmydatabase.h"
 
@@ -29,12 +30,12 @@ void TfMain::connectDateRange() {
 }
 
 void TfMain::applyDateRange() {
-    if (!m_windows) return;
+    if (!m_data) return;
     const int from = m_utilities.DateTextToInt(m_dateFrom->dateText(), true);
     int to = m_utilities.DateTextToInt(m_dateTo->dateText(), true);
     if (to == 0) to = kNoUpperBound;
 
-    TmyDataBase& data = m_windows->dataModule;
+    TmyDataBase& data = *m_data;
     data.queryParam(ListId::Zlecenia).fragments[kDateFragment] =
         QStringLiteral("AND DATAZLECENIA >= %1 AND DATAZLECENIA <= %2").arg(from).arg(to);
     data.queryParam(ListId::TerminarzGlobalny).fragments[kDateFragment] =
@@ -43,4 +44,16 @@ void TfMain::applyDateRange() {
         data.refreshList(ListId::Zlecenia);
     else if (currentList() == MainList::Deadlines)
         data.refreshList(ListId::TerminarzGlobalny);
+}
+void TfMain::resetListControls() {
+    if (m_data) m_data->setOnlyActive(false);
+    m_onlyActive->setChecked(false);
+    m_activePanel->hide();
+    m_copyMode = false;
+    m_dateFrom->setText(m_utilities.EmptyDateMask());
+    m_dateTo->setText(m_utilities.EmptyDateMask());
+    m_datePickerFrom->setDate(today());
+    m_datePickerTo->setDate(today());
+    for (QCheckBox* attachment : m_reportAttachments) attachment->setChecked(true);
+    if (m_services.resetReportControls) m_services.resetReportControls();
 }

@@ -8,7 +8,6 @@
 #include <QTableView>
 
 #include "editingbar.h"
-#include "programwindows.h"
 #include "tfmain.h"
 #include "tmydatabase.h"
 
@@ -54,8 +53,8 @@ void TfMain::showListPage(const ListPage& page) {
     m_editingBar->show();
     if (page.dictionaryPage) m_dictionaryPages->setCurrentWidget(page.dictionaryPage);
     m_pages->setCurrentWidget(page.page);
-    if (m_windows) {
-        TmyDataBase& data = m_windows->dataModule;
+    if (m_data) {
+        TmyDataBase& data = *m_data;
         // The order list shows the texts of its kinds and statuses as they are now.
         if (page.list == MainList::Orders) {
             data.refreshDataSet(data.DBFRodzajZlecenia);

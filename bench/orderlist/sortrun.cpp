@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include "datasettablemodel.h"
+#include "datasetview.h"
 #include "orderlistcolumns.h"
 #include "resourceusage.h"
 #include "tmydatabase.h"
@@ -54,7 +55,7 @@ QList<SortRun> measureOrderList(const QString& database, const QStringList& sort
     view.resize(1280, 800);
     DataSetTableModel model(&data.DBFZlecenia);
     model.setColumns(orderListColumns());
-    model.bindView(&view);
+    bindToView(model, view);
     view.show();
     QCoreApplication::processEvents();
 

@@ -5,8 +5,8 @@
 
 #include "errorlog.h"
 #include "freshdatabase.h"
+#include "optionsfile.h"
 #include "scriptedmessages.h"
-#include "tconfigpp.h"
 #include "tempappdata.h"
 #include "tmydatabase.h"
 
@@ -41,7 +41,8 @@ TEST_F(ExtraFieldSettingsTest, LoadOptionsReadsTheFieldsOfANewDatabaseOnlyWhenCo
     QTemporaryDir folder;
     const QString options = folder.filePath("Quilvane.ini");
     TconfigPP connected;
-    connected.loadOptions(options, folder.path(), dataModule);
+    loadOptions(connected, options, folder.path());
+    loadExtraFieldSettings(connected, dataModule);
     EXPECT_TRUE(connected.uzyjInne1 && connected.uzyjInne2 && connected.uzyjInne3);
     EXPECT_EQ(connected.nazwaInne1, QStringLiteral("Inne 1"));
     EXPECT_EQ(connected.nazwaInne2, QStringLiteral("Inne 2"));
@@ -49,7 +50,8 @@ TEST_F(ExtraFieldSettingsTest, LoadOptionsReadsTheFieldsOfANewDatabaseOnlyWhenCo
 
     TmyDataBase notConnected;
     TconfigPP alone;
-    alone.loadOptions(options, folder.path(), notConnected);
+    loadOptions(alone, options, folder.path());
+    loadExtraFieldSettings(alone, notConnected);
     EXPECT_FALSE(alone.uzyjInne1 || alone.uzyjInne2 || alone.uzyjInne3);
     EXPECT_TRUE(alone.nazwaInne1.isEmpty());
     EXPECT_TRUE(messages.shown().isEmpty());

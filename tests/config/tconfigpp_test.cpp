@@ -1,4 +1,4 @@
-#include "tconfigpp.h"
+#include "optionsfile.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "qtprinters.h"
-#include "tmydatabase.h"
 
 namespace {
 
@@ -28,11 +27,9 @@ protected:
 
     TconfigPP loaded(const QString& programFolder = QStringLiteral("/opt/quilvane")) {
         TconfigPP config;
-        config.loadOptions(optionsPath(), programFolder, m_database);
+        loadOptions(config, optionsPath(), programFolder);
         return config;
     }
-
-    TmyDataBase m_database;
 
 private:
     QTemporaryDir m_dir;
@@ -46,7 +43,7 @@ TEST_F(OptionsTest, WithoutAFileTheDefaultsAreWrittenInTheirOrderWithoutTheAddre
     EXPECT_EQ(config.Email, QStringLiteral("pomoc@tervalis.pl"));
     EXPECT_FALSE(QFile::exists(optionsPath()));
 
-    ASSERT_TRUE(config.saveOptions(optionsPath(), false, false));
+    ASSERT_TRUE(saveOptions(config, optionsPath(), false, false));
     EXPECT_EQ(QString::fromLatin1(optionsBytes()),
               QStringLiteral("[OPTIONS]\r\n"
                              "PokazujPoradeDnia=1\r\n"
@@ -95,7 +92,7 @@ TEST_F(OptionsTest, EveryWrittenOptionReadsBackAsItWasSaved) {
     changed.cbFirstLog = false;
     changed.mainWinWidth = 1280;
     changed.mainWinHeight = 900;
-    ASSERT_TRUE(changed.saveOptions(optionsPath(), false, false));
+    ASSERT_TRUE(saveOptions(changed, optionsPath(), false, false));
 
     EXPECT_TRUE(loaded() == changed);
 }
@@ -141,7 +138,7 @@ TEST_F(OptionsTest, TheTipOfTheDayIsOneKeyWhateverItsSpelling) {
     EXPECT_FALSE(config.pokazujPoradeDnia);
 
     config.pokazujPoradeDnia = true;
-    ASSERT_TRUE(config.saveOptions(optionsPath(), false, false));
+    ASSERT_TRUE(saveOptions(config, optionsPath(), false, false));
     const QString text = QString::fromLatin1(optionsBytes());
     EXPECT_EQ(text.count(QRegularExpression("pokazujporadednia=",
                                             QRegularExpression::CaseInsensitiveOption)),
@@ -159,7 +156,7 @@ TEST_F(OptionsTest, TheAddressesAreReadButNeverWritten) {
 
     config.URLRaporty = QStringLiteral("https://inny.example.org");
     config.Email.clear();
-    ASSERT_TRUE(config.saveOptions(optionsPath(), false, false));
+    ASSERT_TRUE(saveOptions(config, optionsPath(), false, false));
     EXPECT_TRUE(optionsBytes().startsWith(file));
     EXPECT_EQ(optionsBytes().count("URLRaporty"), 1);
     EXPECT_EQ(optionsBytes().count("Email"), 1);
@@ -184,7 +181,7 @@ TEST_F(OptionsTest, SizeOnlyWritesTheWindowSizeAndNothingIsWrittenWhileTheWindow
         config.cbFirstLog = false;
         config.mainWinWidth = 800;
         config.mainWinHeight = 600;
-        EXPECT_TRUE(config.saveOptions(optionsPath(), c.sizeOnly, c.destroying));
+        EXPECT_TRUE(saveOptions(config, optionsPath(), c.sizeOnly, c.destroying));
         EXPECT_EQ(optionsBytes(), c.expected);
     }
 }
@@ -192,8 +189,8 @@ TEST_F(OptionsTest, SizeOnlyWritesTheWindowSizeAndNothingIsWrittenWhileTheWindow
 TEST_F(OptionsTest, WithoutTheDataFolderTheOptionsAreNotKept) {
     const QString missing = optionsPath() + QStringLiteral("/brak/Quilvane.ini");
     TconfigPP config;
-    config.loadOptions(missing, QStringLiteral("/opt/quilvane"), m_database);
-    EXPECT_FALSE(config.saveOptions(missing, false, false));
+    loadOptions(config, missing, QStringLiteral("/opt/quilvane"));
+    EXPECT_FALSE(saveOptions(config, missing, false, false));
     EXPECT_FALSE(QFile::exists(optionsPath()));
 }
 
@@ -213,7 +210,7 @@ TEST_F(OptionsTest, TheToolsTableHoldsOnlyTheArchiverStartedFromTheProgramFolder
         TconfigPP config;
         config.tools[0] = {"Stary", "/bin/true", "1", "x"};
         config.tools[15] = {"Stary", "/bin/true", "1", "x"};
-        config.loadOptions(optionsPath(), c.programFolder, m_database);
+        loadOptions(config, optionsPath(), c.programFolder);
         for (int n = 0; n < TconfigPP::kArchiverTool; ++n) EXPECT_EQ(config.tools[n], Tool{}) << n;
         const Tool& archiver = config.tools[TconfigPP::kArchiverTool];
         EXPECT_EQ(archiver.caption, QStringLiteral("Archiwizacja bazy danych"));

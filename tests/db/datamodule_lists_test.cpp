@@ -297,12 +297,7 @@ TEST_F(DataModuleLists, TheVatChoicesAreABlankThenTheRatesInTheLookupsOrder) {
     EXPECT_EQ(dataModule.vatChoices(), rates);
 
     run({"INSERT INTO SLOWNIK (KOD, IDSLOWNIK, OPIS) VALUES (101, 'VATST', 'zw')"});
-    QComboBox box;
-    box.addItem("stara");
-    dataModule.fillVatChoices(box);
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i) items.append(box.itemText(i));
-    EXPECT_EQ(items, rates + QStringList{"zw"});
+    EXPECT_EQ(dataModule.vatChoices(), rates + QStringList{"zw"});
     expectNoReport();
 }
 

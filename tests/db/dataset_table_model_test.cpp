@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include "datasettablemodel.h"
+#include "datasetview.h"
 #include "freshdatabase.h"
 #include "tfibdatabase.h"
 #include "tfibdataset.h"
@@ -53,7 +54,7 @@ TEST_F(DataSetTableModelTest, ShowsTheFirstChunkAndFetchesMoreAsTheGridAsks) {
 
     QTableView view;
     view.resize(300, 200);
-    model.bindView(&view);
+    bindToView(model, view);
     view.show();
     // Scrolling to the end of what is there makes the grid ask for more.
     view.scrollToBottom();
@@ -84,7 +85,7 @@ TEST_F(DataSetTableModelTest, CellsShowTheDisplayText) {
 TEST_F(DataSetTableModelTest, TheGridAndTheDataSetShareTheCurrentRow) {
     DataSetTableModel model(&dataSet);
     QTableView view;
-    model.bindView(&view);
+    bindToView(model, view);
     EXPECT_EQ(view.currentIndex().row(), 0);
 
     view.setCurrentIndex(model.index(5, 1));
@@ -103,7 +104,7 @@ TEST_F(DataSetTableModelTest, TheGridAndTheDataSetShareTheCurrentRow) {
 TEST_F(DataSetTableModelTest, AScanWithTheListSwitchedOffMovesTheGridOnceAtTheEnd) {
     DataSetTableModel model(&dataSet);
     QTableView view;
-    model.bindView(&view);
+    bindToView(model, view);
     QSignalSpy moves(view.selectionModel(), &QItemSelectionModel::currentRowChanged);
 
     dataSet.disableControls();
@@ -138,7 +139,7 @@ TEST_F(DataSetTableModelTest, AnEmptyListHasNoCurrentRow) {
     dataSet.open();
     DataSetTableModel model(&dataSet);
     QTableView view;
-    model.bindView(&view);
+    bindToView(model, view);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 3);
     EXPECT_FALSE(view.currentIndex().isValid());

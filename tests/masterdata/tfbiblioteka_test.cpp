@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "dictionarywindowtest.h"
+#include "recordwindow.h"
 
 namespace {
 
@@ -343,10 +344,10 @@ TEST_F(DictionaryRightsTest, RightsAreAppliedEachTimeTheWindowIsShown) {
 TEST_F(DictionaryRightsTest, AnEditorsShortcutIsVisibleOnlyWhileEditingWithRightEight) {
     loadUserWith({"8"});
     UserRights none;
-    EXPECT_TRUE(TfBiblioteka::shortcutVisible(&rights, true));
-    EXPECT_FALSE(TfBiblioteka::shortcutVisible(&rights, false));
-    EXPECT_FALSE(TfBiblioteka::shortcutVisible(&none, true));
-    EXPECT_FALSE(TfBiblioteka::shortcutVisible(nullptr, true));
+    EXPECT_TRUE(RecordWindow::dictionaryShortcutVisible(&rights, true));
+    EXPECT_FALSE(RecordWindow::dictionaryShortcutVisible(&rights, false));
+    EXPECT_FALSE(RecordWindow::dictionaryShortcutVisible(&none, true));
+    EXPECT_FALSE(RecordWindow::dictionaryShortcutVisible(nullptr, true));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "orderamounts.h"
+#include "amounts.h"
 #include "orderlisttest.h"
 #include "tfzlecenia.h"
 #include "typing.h"

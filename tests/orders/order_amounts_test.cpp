@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "orderamounts.h"
+#include "amounts.h"
 #include "qtprinters.h"
 
 namespace {
 
-using orderamounts::Field;
+using amounts::Field;
 
 const QString kComma = QStringLiteral(",");
 
 struct CheckCase {
     const char* name;
-    orderamounts::Texts typed;  // do zapłaty, netto, VAT, brutto
+    amounts::Texts typed;  // do zapłaty, netto, VAT, brutto
     bool passes;
     Field failedField;
     const char* message;
-    orderamounts::Texts shown;  // the fields after the checks
+    amounts::Texts shown;  // the fields after the checks
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) {
@@ -26,7 +26,7 @@ class SavingCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(SavingCheck, RefusesAtTheFirstFailureAndRewritesWhatPassed) {
     const CheckCase& c = GetParam();
-    const orderamounts::Check check = orderamounts::check(c.typed, kComma);
+    const amounts::Check check = amounts::check(c.typed, kComma);
     EXPECT_EQ(check.passed, c.passes);
     EXPECT_EQ(check.message, QString::fromUtf8(c.message));
     if (!c.passes) {
@@ -111,21 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST(AmountText, IsShownWithTwoDecimalsAndTheSeparatorGiven) {
-    EXPECT_EQ(orderamounts::formatted(123, kComma), QStringLiteral("123,00"));
+    EXPECT_EQ(amounts::formatted(123, kComma), QStringLiteral("123,00"));
     // Nothing is shown as "-0,00".
-    EXPECT_EQ(orderamounts::formatted(-0.001, kComma), QStringLiteral("0,00"));
-    EXPECT_EQ(orderamounts::formatted(-12.5, kComma), QStringLiteral("-12,50"));
+    EXPECT_EQ(amounts::formatted(-0.001, kComma), QStringLiteral("0,00"));
+    EXPECT_EQ(amounts::formatted(-12.5, kComma), QStringLiteral("-12,50"));
 }
 
 TEST(AmountText, ReadsWithTheSeparatorOnly) {
-    EXPECT_EQ(orderamounts::read(QStringLiteral(" 12,5 "), kComma), 12.5);
-    EXPECT_EQ(orderamounts::read(QStringLiteral(",5"), kComma), 0.5);
-    EXPECT_EQ(orderamounts::read(QStringLiteral("1e3"), kComma), 1000.0);
-    EXPECT_EQ(orderamounts::read(QStringLiteral("12.5"), QStringLiteral(".")), 12.5);
-    EXPECT_EQ(orderamounts::read(QStringLiteral("12,5"), QStringLiteral(".")), std::nullopt);
-    EXPECT_EQ(orderamounts::read(QStringLiteral("1 000"), kComma), std::nullopt);
-    EXPECT_EQ(orderamounts::read(QString(), kComma), std::nullopt);
-    EXPECT_EQ(orderamounts::readOrZero(QStringLiteral("abc"), kComma), 0.0);
+    EXPECT_EQ(amounts::read(QStringLiteral(" 12,5 "), kComma), 12.5);
+    EXPECT_EQ(amounts::read(QStringLiteral(",5"), kComma), 0.5);
+    EXPECT_EQ(amounts::read(QStringLiteral("1e3"), kComma), 1000.0);
+    EXPECT_EQ(amounts::read(QStringLiteral("12.5"), QStringLiteral(".")), 12.5);
+    EXPECT_EQ(amounts::read(QStringLiteral("12,5"), QStringLiteral(".")), std::nullopt);
+    EXPECT_EQ(amounts::read(QStringLiteral("1 000"), kComma), std::nullopt);
+    EXPECT_EQ(amounts::read(QString(), kComma), std::nullopt);
+    EXPECT_EQ(amounts::readOrZero(QStringLiteral("abc"), kComma), 0.0);
 }
 
 }  // namespace

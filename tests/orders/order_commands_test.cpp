@@ -24,7 +24,7 @@ protected:
             std::make_unique<TfZlecenia>(windows->dataModule, main().options(), main().utilities());
         editor->setRights(&main().rights());
         operations = std::make_unique<OrderOperations>(windows->dataModule, *editor,
-                                                       main().autoNumber(), main().options());
+                                                       windows->autoNumber, main().options());
         operations->setTakeCopyMode([this] { return main().takeCopyMode(); });
         operations->fillCommands(main().services().lists[int(MainList::Orders)]);
     }

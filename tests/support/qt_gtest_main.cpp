@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "errorwindow.h"
+
 // Every test program runs real widgets on the offscreen platform, so a test
 // never needs a display and never shows a window to anybody.
 int main(int argc, char** argv) {
@@ -11,5 +13,6 @@ int main(int argc, char** argv) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QApplication app(argc, argv);
+    installErrorWindow();
     return RUN_ALL_TESTS();
 }

@@ -40,10 +40,10 @@ TEST_F(FirstPaint, ShowsTheTipThenWritesTheOptionsThenChecksDeadlinesThenShowsDu
     tipBoxAtClose = true;  // "Nie pokazuj tego więcej" ticked by the user
     ASSERT_TRUE(startAs());
 
-    main().runFirstPaintSequence();
+    windows->startup.runFirstPaint();
     EXPECT_EQ(calls, (QStringList{"tip 0", "check 0", "note 1", "note 3"}));
     EXPECT_FALSE(main().options().pokazujPoradeDnia);
-    EXPECT_FALSE(main().firstPaintPending());
+    EXPECT_FALSE(windows->startup.firstPaintPending());
 
     // Written before the check: the cleared first-login flag and the tip's answer.
     IniFile ini(optionsFilePath(appData.dataFolder()));
@@ -53,14 +53,14 @@ TEST_F(FirstPaint, ShowsTheTipThenWritesTheOptionsThenChecksDeadlinesThenShowsDu
 
     // Once per start.
     calls.clear();
-    main().runFirstPaintSequence();
+    windows->startup.runFirstPaint();
     EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(FirstPaint, RunsByItselfOnTheFirstPaintOfTheShownWindow) {
     ASSERT_TRUE(startAs());
     main().show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !main().firstPaintPending(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !windows->startup.firstPaintPending(); }, 3000));
     EXPECT_EQ(calls, (QStringList{"tip 0", "check 0"}));
 }
 
@@ -85,7 +85,7 @@ TEST_P(FirstPaintOptions, EachStepRunsOnlyWithItsOptionAndRight) {
     notes = {{4, QStringLiteral("Dziś"), QStringLiteral("10-03-2010")}};
     addUser(QStringLiteral("jan"), c.rights);
     ASSERT_TRUE(startAs(QStringLiteral("jan"), QStringLiteral("abc")));
-    main().runFirstPaintSequence();
+    windows->startup.runFirstPaint();
     EXPECT_EQ(calls, c.expected);
 }
 

@@ -11,6 +11,7 @@
 #include "errorlog.h"
 #include "freshdatabase.h"
 #include "modalwindows.h"
+#include "optionsfile.h"
 #include "programwindows.h"
 #include "scriptedmessages.h"
 #include "tempappdata.h"
@@ -35,7 +36,7 @@ protected:
     void storeOptions(const std::function<void(TconfigPP&)>& change) {
         TconfigPP options;
         change(options);
-        ASSERT_TRUE(options.saveOptions(optionsFilePath(appData.dataFolder()), false, false));
+        ASSERT_TRUE(saveOptions(options, optionsFilePath(appData.dataFolder()), false, false));
     }
 
     void makeWindows(const QStringList& arguments = {QStringLiteral("quilvane"),
@@ -62,7 +63,7 @@ protected:
                  const QString& password = QStringLiteral("tulip")) {
         if (!windows) makeWindows();
         logInWhenAsked(user, password);
-        return main().runStartupSequence();
+        return windows->startup.run();
     }
 
     // Committed as another workstation would.

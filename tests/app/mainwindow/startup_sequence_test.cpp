@@ -34,7 +34,7 @@ TEST_F(StartupSequence, AdminLogsInAndTheWindowIsReadyOnTheStartPage) {
     EXPECT_FALSE(main().currentList().has_value());
     EXPECT_TRUE(main().editingBar().isHidden());
     EXPECT_TRUE(main().rights().has(Right::Administrator));
-    EXPECT_TRUE(main().firstPaintPending());
+    EXPECT_TRUE(windows->startup.firstPaintPending());
     EXPECT_FALSE(main().options().cbFirstLog);
     EXPECT_TRUE(windows->dataModule.FBDataBase.isConnected());
     EXPECT_FALSE(applicationEnding());
@@ -77,7 +77,7 @@ TEST_F(StartupSequence, WithoutConfigurationTheDatabaseWindowOpensAtOnceAndClosi
         EXPECT_TRUE(messages.shown().isEmpty());
         window->close();
     });
-    EXPECT_FALSE(main().runStartupSequence());
+    EXPECT_FALSE(windows->startup.run());
     EXPECT_TRUE(databaseWindowShown);
     EXPECT_EQ(messages.texts(), QStringList{kNoDatabase});
     EXPECT_TRUE(applicationEnding());
@@ -98,7 +98,7 @@ TEST_P(FailedConnection, IsToldThenTheDatabaseWindowThenTheClosingMessage) {
         EXPECT_EQ(window, &windows->manageDB);
         window->close();
     });
-    EXPECT_FALSE(main().runStartupSequence());
+    EXPECT_FALSE(windows->startup.run());
     EXPECT_EQ(beforeDatabaseWindow, QStringList{kConnectionFailed});
     EXPECT_EQ(messages.texts(), (QStringList{kConnectionFailed, kNoDatabase}));
     EXPECT_TRUE(applicationEnding());
@@ -120,14 +120,14 @@ TEST_F(StartupSequence, ADatabaseChosenInTheDatabaseWindowIsConnectedAndTheLogin
         logInWhenAsked(QStringLiteral("admin"), QStringLiteral("tulip"));
         window->close();
     });
-    EXPECT_TRUE(main().runStartupSequence());
+    EXPECT_TRUE(windows->startup.run());
     EXPECT_EQ(main().statusText(2), QStringLiteral("admin, Administrator"));
 }
 
 TEST_F(StartupSequence, ACancelledLoginEndsTheRunWithoutAMessage) {
     makeWindows();
     whenModalShows([](QWidget* window) { window->close(); });
-    EXPECT_FALSE(main().runStartupSequence());
+    EXPECT_FALSE(windows->startup.run());
     EXPECT_TRUE(applicationEnding());
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_TRUE(main().statusText(2).isEmpty());
@@ -152,7 +152,7 @@ TEST_F(StartupSequence, ASecondCopyEndsWithoutConnectingOrAskingForALogin) {
     makeWindows({QStringLiteral("quilvane")}, locks.path());
     EXPECT_TRUE(main().instanceRefused());
 
-    EXPECT_FALSE(main().runStartupSequence());
+    EXPECT_FALSE(windows->startup.run());
     EXPECT_FALSE(windows->dataModule.FBDataBase.isConnected());
     EXPECT_TRUE(messages.shown().isEmpty());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+
+struct ProgramWindows;
+
+// What the program runs when it starts: the options, connecting (through the database
+// window when needed), the login, the database upgrade and the user's rights; then, on
+// the main window's first paint, the tip of the day, the options written, the deadline
+// check and the due notes.
+class ProgramStartup {
+public:
+    explicit ProgramStartup(ProgramWindows& windows) : m_windows(windows) {}
+
+    // false when the run cannot go on (no database, no login, failed upgrade, or a
+    // second copy): the program has been told to end.
+    bool run();
+    // Once, on the first paint after a start-up that succeeded.
+    void runFirstPaint();
+    bool firstPaintPending() const { return m_firstPaintPending; }
+    bool succeeded() const { return m_succeeded; }
+
+private:
+    bool connectDatabase();
+    void askOrderNumberReset();
+    void remindOfNotes();
+
+    ProgramWindows& m_windows;
+    bool m_succeeded = false;
+    bool m_firstPaintPending = true;
+};

@@ -1,2 +1,0 @@
-quilvane_add_test_executable(app_login_tests ${CMAKE_CURRENT_LIST_DIR}/tflogin_test.cpp)
-target_link_libraries(app_login_tests PRIVATE app)

@@ -1,2 +1,0 @@
-quilvane_add_test_executable(db_model_tests ${CMAKE_CURRENT_LIST_DIR}/dataset_table_model_test.cpp)
-target_link_libraries(db_model_tests PRIVATE db)

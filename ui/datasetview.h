@@ -1,0 +1,8 @@
+#pragma once
+
+class DataSetTableModel;
+class QAbstractItemView;
+
+// Shows the model in the view and keeps the view's current row and the data set's
+// current row in step, the view scrolling to a row the data set moves to.
+void bindToView(DataSetTableModel& model, QAbstractItemView& view);
