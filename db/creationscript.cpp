@@ -6,20 +6,6 @@
 
 namespace {
 
-QString columnType(const schema::Column& column) {
-    switch (column.type) {
-        case schema::ColumnType::Integer:
-            return QStringLiteral("INTEGER");
-        case schema::ColumnType::Float:
-            return QStringLiteral("FLOAT");
-        case schema::ColumnType::Char:
-            return QStringLiteral("CHAR(%1)").arg(column.length);
-        case schema::ColumnType::Varchar:
-            return QStringLiteral("VARCHAR(%1)").arg(column.length);
-    }
-    return {};
-}
-
 // In dialect 1 a double-quoted text is a string constant; a quote inside is doubled.
 QString literal(const QVariant& value) {
     if (value.typeId() == QMetaType::Int) return QString::number(value.toInt());
@@ -30,10 +16,13 @@ QString literal(const QVariant& value) {
 
 QStringList createTable(const schema::Table& table) {
     QStringList lines = {QStringLiteral("CREATE TABLE %1 (").arg(table.name)};
-    for (const schema::Column& column : table.columns)
+    for (const schema::Column& column : table.columns) {
+        if (column.since > schema::kStructureVersion) continue;
         lines.append(QStringLiteral("    %1 %2%3,")
-                         .arg(column.name, columnType(column),
+                         .arg(column.name,
+                              columnTypeSql(table.name, column, schema::kStructureVersion),
                               column.required ? QStringLiteral(" NOT NULL") : QString()));
+    }
     lines.append(QStringLiteral("    PRIMARY KEY (%1)").arg(table.primaryKey.join(", ")));
     lines.append(QStringLiteral(");"));
     return lines;
@@ -79,6 +68,9 @@ QStringList insert(const QString& table, const QStringList& columns, const QVari
 QStringList creationScript() {
     QList<QStringList> statements;
     for (const schema::Table& table : schema::tables()) statements.append(createTable(table));
+    for (const schema::Index& index : schema::indexes())
+        if (index.since <= schema::kStructureVersion)
+            statements.append({createIndexSql(index) + QLatin1Char(';')});
     for (const schema::Generator& generator : schema::generators())
         statements.append({QStringLiteral("CREATE GENERATOR %1;").arg(generator.name)});
     statements.append(createKeyProcedure());
@@ -101,6 +93,28 @@ QStringList creationScript() {
         lines.append(QString::fromLatin1(creationscript::kSeparator));
     }
     return lines;
+}
+
+QString columnTypeSql(const QString& table, const schema::Column& column, int version) {
+    switch (schema::typeAt(table, column, version)) {
+        case schema::ColumnType::Integer:
+            return QStringLiteral("INTEGER");
+        case schema::ColumnType::Float:
+            return QStringLiteral("FLOAT");
+        case schema::ColumnType::DoublePrecision:
+            return QStringLiteral("DOUBLE PRECISION");
+        case schema::ColumnType::Char:
+            return QStringLiteral("CHAR(%1)").arg(column.length);
+        case schema::ColumnType::Varchar:
+            return QStringLiteral("VARCHAR(%1)").arg(column.length);
+    }
+    return {};
+}
+
+QString createIndexSql(const schema::Index& index) {
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(index.descending ? QStringLiteral("DESCENDING ") : QString(), index.name, index.table,
+             index.columns.join(QStringLiteral(", ")));
 }
 
 QStringList scriptStatements(const QStringList& lines) {

@@ -1,5 +1,9 @@
 #include "schema.h"
 
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
 namespace schema {
 
 namespace {
@@ -10,8 +14,9 @@ Column integer(const QString& name, bool required = false) {
     return {name, ColumnType::Integer, 0, required};
 }
 
-Column floating(const QString& name) {
-    return {name, ColumnType::Float, 0, false};
+// Amounts and quantities: single precision until version 4, see declareTypeChanges().
+Column amount(const QString& name) {
+    return {name, ColumnType::DoublePrecision, 0, false};
 }
 
 Column character(const QString& name, int length, bool required = false) {
@@ -89,11 +94,11 @@ QList<Table> declareTables() {
           integer("STATU"),
           varchar("NRDOKUMENTU", 50),
           character("CZYZAPLACONO", 1, kRequired),
-          floating("DOZAPLATY"),
+          amount("DOZAPLATY"),
           integer("TERMINPLAT"),
-          floating("NETTO"),
-          floating("VAT"),
-          floating("BRUTTO"),
+          amount("NETTO"),
+          amount("VAT"),
+          amount("BRUTTO"),
           varchar("INNE1", 254),
           varchar("INNE2", 254),
           varchar("INNE3", 254)},
@@ -102,8 +107,7 @@ QList<Table> declareTables() {
          {integer("IDPOZYCJE", kRequired), varchar("WYKONAWCA", 20),
           integer("IDZLECENIA", kRequired), integer("IDUSLUGI", kRequired), integer("LP"),
           varchar("NAZWA", 254), varchar("OPISPOZYCJI", 2000), integer("STATP"), integer("DATAOD"),
-          integer("TERMIN"), floating("ILOSC"), floating("NETTO"), floating("VAT"),
-          floating("BRUTTO")},
+          integer("TERMIN"), amount("ILOSC"), amount("NETTO"), amount("VAT"), amount("BRUTTO")},
          {"IDPOZYCJE"}},
         {"TERMINY",
          {integer("IDTERMINY", kRequired), integer("IDZLECENIA", kRequired),
@@ -117,10 +121,68 @@ QList<Table> declareTables() {
          {"IDHISTORIA"}},
         {"USLUGI",
          {integer("IDUSLUGI", kRequired), integer("USLTO", kRequired), integer("RDUSL"),
-          varchar("NAZWA", 254, kRequired), varchar("OPISUSLUGI", 2000), floating("NETTO"),
-          floating("VAT"), floating("BRUTTO"), floating("ILOSC"), floating("PRZYPOMNIJ"),
+          varchar("NAZWA", 254, kRequired), varchar("OPISUSLUGI", 2000), amount("NETTO"),
+          amount("VAT"), amount("BRUTTO"), amount("ILOSC"), amount("PRZYPOMNIJ"),
           character("AKT", 1, kRequired)},
          {"IDUSLUGI"}},
+    };
+}
+
+// The amounts and quantities: single precision keeps about seven digits, and from
+// 131,072.00 on it loses cents.
+QList<TypeChange> declareTypeChanges() {
+    const QList<std::pair<QString, QStringList>> columns = {
+        {"ZLECENIA", {"NETTO", "VAT", "BRUTTO", "DOZAPLATY"}},
+        {"POZYCJE", {"ILOSC", "NETTO", "VAT", "BRUTTO"}},
+        {"USLUGI", {"NETTO", "VAT", "BRUTTO", "ILOSC", "PRZYPOMNIJ"}},
+    };
+    QList<TypeChange> changes;
+    for (const auto& [table, names] : columns)
+        for (const QString& name : names) changes.append({table, name, 4, ColumnType::Float});
+    return changes;
+}
+
+Index ascending(const QString& name, const QString& table, const QStringList& columns) {
+    return {name, table, columns, false, 4};
+}
+
+Index descending(const QString& name, const QString& table, const QStringList& columns) {
+    return {name, table, columns, true, 4};
+}
+
+// Without an index Firebird reads the whole table for every statement below, and sorts
+// every order before it hands out the first row of the order list. All came with
+// version 4.
+QList<Index> declareIndexes() {
+    return {
+        // An order's positions, deadlines and history: the order editor's three lists,
+        // the sum of the positions, copying an order's positions and deleting an order.
+        ascending("IX_POZYCJE_IDZLECENIA", "POZYCJE", {"IDZLECENIA"}),
+        ascending("IX_TERMINY_IDZLECENIA", "TERMINY", {"IDZLECENIA"}),
+        ascending("IX_HISTORIA_IDZLECENIA", "HISTORIA", {"IDZLECENIA"}),
+        // The order list at its initial sort, in both directions, read in index order so
+        // that the first screen comes without sorting every order; and the test that no
+        // order has the number being saved.
+        ascending("IX_ZLECENIA_NRZLECENIA", "ZLECENIA", {"NRZLECENIA"}),
+        descending("IX_ZLECENIA_NRZLECENIA_DESC", "ZLECENIA", {"NRZLECENIA"}),
+        // The order list sorted by its date, newest first after the second click, and its
+        // date filter; the bulk deletion's date ranges.
+        ascending("IX_ZLECENIA_DATAZLECENIA", "ZLECENIA", {"DATAZLECENIA"}),
+        descending("IX_ZLECENIA_DATAZLECENIA_DESC", "ZLECENIA", {"DATAZLECENIA"}),
+        ascending("IX_ZLECENIA_TERMIN", "ZLECENIA", {"TERMIN"}),
+        // The deadline list sorted by date and its date filter; the bulk deactivation.
+        ascending("IX_TERMINY_DATATERMINU", "TERMINY", {"DATATERMINU"}),
+        // The deadline checks ask for open work up to a date whose lower bound is by
+        // default none: a date index alone then reads nearly every row. The status or the
+        // active flag in front keeps the read to the open orders, positions and deadlines.
+        ascending("IX_ZLECENIA_STATU_TERMIN", "ZLECENIA", {"STATU", "TERMIN"}),
+        ascending("IX_POZYCJE_STATP_TERMIN", "POZYCJE", {"STATP", "TERMIN"}),
+        ascending("IX_TERMINY_AKT_DATATERMINU", "TERMINY", {"AKT", "DATATERMINU"}),
+        // The start page's counts of orders by status and of the orders finished this
+        // month and this year, after every login.
+        ascending("IX_ZLECENIA_STATU_REALIZACJA", "ZLECENIA", {"STATU", "DATAREALIZACJI"}),
+        // The orders of a contractor counted before the contractor is deleted.
+        ascending("IX_ZLECENIA_ZLECENIODAWCA", "ZLECENIA", {"ZLECENIODAWCA"}),
     };
 }
 
@@ -186,6 +248,16 @@ const QList<Table>& tables() {
     return declared;
 }
 
+const QList<TypeChange>& typeChanges() {
+    static const QList<TypeChange> declared = declareTypeChanges();
+    return declared;
+}
+
+const QList<Index>& indexes() {
+    static const QList<Index> declared = declareIndexes();
+    return declared;
+}
+
 const QList<Generator>& generators() {
     static const QList<Generator> declared = declareGenerators();
     return declared;
@@ -206,6 +278,27 @@ const QList<SystemSetting>& systemSettings() {
 const QList<Row>& initialRows() {
     static const QList<Row> declared = declareInitialRows();
     return declared;
+}
+
+// The earliest change after the version tells the type the column still had.
+ColumnType typeAt(const QString& table, const Column& column, int version) {
+    ColumnType type = column.type;
+    int changedAt = INT_MAX;
+    for (const TypeChange& change : typeChanges()) {
+        if (change.table != table || change.column != column.name) continue;
+        if (change.version <= version || change.version >= changedAt) continue;
+        type = change.before;
+        changedAt = change.version;
+    }
+    return type;
+}
+
+const Column& declaredColumn(const QString& table, const QString& name) {
+    for (const Table& declared : tables())
+        if (declared.name == table)
+            for (const Column& column : declared.columns)
+                if (column.name == name) return column;
+    throw std::logic_error("no declared column " + table.toStdString() + "." + name.toStdString());
 }
 
 }  // namespace schema

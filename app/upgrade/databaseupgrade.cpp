@@ -1,8 +1,10 @@
 #include "databaseupgrade.h"
 
+#include "creationscript.h"
 #include "databaseerror.h"
 #include "errorlog.h"
 #include "messages.h"
+#include "schema.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
 #include "upgradeversion.h"
@@ -18,13 +20,15 @@ constexpr int kDictionaryKeyType = 2;
 // carried 2300001936).
 struct UpgradeStep {
     QString version;
-    // The stored version above which the step has nothing to do.
-    int doneAbove;
+    // The structure version the step brings a database to: it adds the columns the
+    // declaration gives that version, and has nothing to do on a database at it already.
+    int structureVersion;
     qint64 checkErrorCode;
     qint64 startLogCode;
     qint64 successLogCode;
     qint64 failureLogCode;
-    // Runs inside the started DBFTransaction; the step commits or rolls back.
+    // Runs inside the started DBFTransaction after the columns are added, and writes
+    // the version; the step commits or rolls back.
     void (*changes)(TmyDataBase&);
 };
 
@@ -48,25 +52,35 @@ void addVatRates(TmyDataBase& dataModule) {
     sql.execute();
 }
 
-// Orders that exist already get no LP, so the column cannot be NOT NULL here, unlike
-// in a database the creation script makes.
-void addOrderLp(TmyDataBase& dataModule) {
+void writeVersion3(TmyDataBase& dataModule) {
     TFIBQuery& sql = dataModule.DBFWorkingSQL;
-    sql.setSql({QStringLiteral("ALTER TABLE ZLECENIA ADD LP INTEGER")});
-    sql.execute();
     sql.setSql({QStringLiteral(
         "UPDATE SYSTEM SET WARTOSC=3 WHERE RODZAJ=\"UPDAT\" AND KLUCZ=\"DBUPDATEDTO\"")});
     sql.execute();
 }
 
+// Rows that exist already get no value in a new column, so it cannot be NOT NULL here,
+// unlike in a database the creation script makes. A column that is there already fails
+// the step.
+void addColumns(TFIBQuery& sql, int version) {
+    for (const schema::Table& table : schema::tables())
+        for (const schema::Column& column : table.columns) {
+            if (column.since != version) continue;
+            sql.setSql(
+                {QStringLiteral("ALTER TABLE %1 ADD %2 %3")
+                     .arg(table.name, column.name, columnTypeSql(table.name, column, version))});
+            sql.execute();
+        }
+}
+
 const UpgradeStep kTo102{
-    QStringLiteral("1.0.2"), 1, 131904, 2000001935, 2000001941, 2000001936, addVatRates};
+    QStringLiteral("1.0.2"), 2, 131904, 2000001935, 2000001941, 2000001936, addVatRates};
 const UpgradeStep kTo103{
-    QStringLiteral("1.0.3"), 2, 151251, 3000001935, 3000001941, 2300001936, addOrderLp};
+    QStringLiteral("1.0.3"), 3, 151251, 3000001935, 3000001941, 2300001936, writeVersion3};
 
 bool runStep(TmyDataBase& dataModule, const UpgradeStep& step) {
     try {
-        if (storedVersionAbove(dataModule, step.doneAbove)) return true;
+        if (storedVersionAbove(dataModule, step.structureVersion - 1)) return true;
     } catch (const DatabaseError& error) {
         tmydatabase::rollbackAfterError(dataModule.DBFMySqlTransaction);
         errorlog::reportError(error.text(), true, step.checkErrorCode);
@@ -77,6 +91,7 @@ bool runStep(TmyDataBase& dataModule, const UpgradeStep& step) {
             QStringLiteral("Start aktualizacji do wersji ") + step.version + QLatin1Char('.'));
     try {
         dataModule.DBFTransaction.start();
+        addColumns(dataModule.DBFWorkingSQL, step.structureVersion);
         step.changes(dataModule);
         dataModule.DBFTransaction.commit();
     } catch (const DatabaseError& error) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 
 #include "datamoduletest.h"
 #include "schema.h"
@@ -12,10 +13,11 @@
 class DatabaseUpgradeTest : public DataModuleTest {
 public:
     // Older databases lack the columns of later versions; version 1 had no version row.
+    // A new database has none beyond the version it is created with.
     void turnBackTo(int version) {
         for (const schema::Table& table : schema::tables())
             for (const schema::Column& column : table.columns)
-                if (column.since > version)
+                if (column.since > version && column.since <= schema::kStructureVersion)
                     run({"ALTER TABLE " + table.name + " DROP " + column.name});
         if (version == 1)
             run({"DELETE FROM SYSTEM WHERE RODZAJ='UPDAT' AND KLUCZ='DBUPDATEDTO'"});
@@ -47,6 +49,27 @@ protected:
             "SELECT TRIM(TRIM(RDB$FIELD_NAME) || IIF(RDB$NULL_FLAG = 1, ' NOT NULL', '')) "
             "FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='" +
             table + "' ORDER BY RDB$FIELD_NAME");
+    }
+    // "NAME ON TABLE [DESCENDING ](COLUMN, ...)" of every active index that is no key.
+    QStringList indexes() {
+        const QStringList segments = rows(
+            "SELECT TRIM(I.RDB$INDEX_NAME) || '|' || TRIM(I.RDB$RELATION_NAME) || '|' || "
+            "COALESCE(I.RDB$INDEX_TYPE, 0) || '|' || TRIM(S.RDB$FIELD_NAME) "
+            "FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+            "WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(I.RDB$UNIQUE_FLAG, 0) = 0 "
+            "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
+            "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION");
+        QMap<QString, QStringList> columns;
+        for (const QString& segment : segments) {
+            const QStringList parts = segment.split('|');
+            const QString index = parts[0] + " ON " + parts[1] +
+                                  (parts[2] == "1" ? QStringLiteral(" DESCENDING") : QString());
+            columns[index].append(parts[3]);
+        }
+        QStringList described;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            described.append(it.key() + " (" + it.value().join(", ") + ")");
+        return described;
     }
     QStringList shownMessages() const {
         QStringList shown;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QMap>
 #include <optional>
 
 #include "databaseupgrade.h"
@@ -45,27 +44,6 @@ QStringList withType(const QStringList& columns, const QString& type) {
 
 class UpgradeTo104 : public DatabaseUpgradeTest {
 protected:
-    // "NAME ON TABLE [DESCENDING ](COLUMN, ...)" of every active index that is no key.
-    QStringList indexes() {
-        const QStringList segments = rows(
-            "SELECT TRIM(I.RDB$INDEX_NAME) || '|' || TRIM(I.RDB$RELATION_NAME) || '|' || "
-            "COALESCE(I.RDB$INDEX_TYPE, 0) || '|' || TRIM(S.RDB$FIELD_NAME) "
-            "FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
-            "WHERE COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(I.RDB$UNIQUE_FLAG, 0) = 0 "
-            "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
-            "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION");
-        QMap<QString, QStringList> columns;
-        for (const QString& segment : segments) {
-            const QStringList parts = segment.split('|');
-            const QString index = parts[0] + " ON " + parts[1] +
-                                  (parts[2] == "1" ? QStringLiteral(" DESCENDING") : QString());
-            columns[index].append(parts[3]);
-        }
-        QStringList described;
-        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-            described.append(it.key() + " (" + it.value().join(", ") + ")");
-        return described;
-    }
     // "TABLE.COLUMN FLOAT" or "... DOUBLE" for every column of either type in the tables.
     QStringList floatingColumns() {
         return rows(
