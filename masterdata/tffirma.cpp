@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,7 +16,6 @@
 #include "memofield.h"
 #include "messages.h"
 #include "readonlymode.h"
-#include "recordwindow.h"
 #include "tmydatabase.h"
 #include "windowheading.h"
 #include "windows1250validator.h"
@@ -37,7 +35,7 @@ QLabel* labelFor(QWidget* field, const QString& text) {
 }  // namespace
 
 TfFirma::TfFirma(TmyDataBase& dataModule, QWidget* parent)
-    : QDialog(parent), m_dataModule(dataModule) {
+    : RecordWindow(parent), m_dataModule(dataModule) {
     setObjectName(QStringLiteral("TfFirma"));
     setWindowTitle(kCaption);
 
@@ -203,8 +201,7 @@ void TfFirma::setDishonestShown(bool shown) {
 }
 
 bool TfFirma::edit() {
-    exec();
-    return m_confirmed;
+    return showModal();
 }
 
 void TfFirma::preview() {
@@ -217,16 +214,10 @@ void TfFirma::preview() {
     setReadOnlyMode(this, true);
 }
 
-void TfFirma::showEvent(QShowEvent* event) {
-    // A window given back by the window system after minimising keeps its state.
-    if (!event->spontaneous()) {
-        m_confirmed = false;
-        m_dictionaryButton->setVisible(
-            RecordWindow::dictionaryShortcutVisible(m_rights, !m_save->isHidden()));
-        fNAZWA->selectAll();
-        fNAZWA->setFocus();
-    }
-    QDialog::showEvent(event);
+void TfFirma::prepareForShowing() {
+    m_dictionaryButton->setVisible(dictionaryButtonsShown());
+    fNAZWA->selectAll();
+    fNAZWA->setFocus();
 }
 
 void TfFirma::save() {
@@ -235,10 +226,9 @@ void TfFirma::save() {
         fNAZWA->setFocus();
         return;
     }
-    m_confirmed = true;
-    accept();
+    confirm();
 }
 
 void TfFirma::editKinds() {
-    if (m_editDictionary && m_editDictionary(kKindDictionary)) reloadKinds();
+    if (editDictionary(kKindDictionary)) reloadKinds();
 }

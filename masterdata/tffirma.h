@@ -1,26 +1,24 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QString>
-#include <functional>
 
 #include "contractorrecord.h"
+#include "recordwindow.h"
 
 class LookupCombo;
 class MemoField;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QToolButton;
 class TmyDataBase;
-class UserRights;
 
 // The contractor editor "Dane kontrahenta", also the own company's editor. The caller
 // fills it, shows it and writes the record when the user confirmed it; the window
 // itself writes nothing. Entered data stays in the fields when it is shown again, so a
-// refused name can be corrected.
-class TfFirma : public QDialog {
+// refused name can be corrected. Its "[...]" button follows the rule of every record
+// window.
+class TfFirma : public RecordWindow {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("Dane kontrahenta");
@@ -30,13 +28,6 @@ public:
 
     explicit TfFirma(TmyDataBase& dataModule, QWidget* parent = nullptr);
     ~TfFirma() override;
-
-    // Right 8 shows the "[...]" button; without rights it stays hidden.
-    void setRights(const UserRights* rights) { m_rights = rights; }
-    // Opens the dictionary window on one dictionary; true when it was shown.
-    void setDictionaryEditor(std::function<bool(const QString&)> editDictionary) {
-        m_editDictionary = std::move(editDictionary);
-    }
 
     // Empty fields and no kind, for a new contractor.
     void clear();
@@ -49,7 +40,6 @@ public:
     bool edit();
     // Shows the record read-only; nothing can be saved.
     void preview();
-    bool confirmed() const { return m_confirmed; }
 
     // "&Zapisz": a contractor needs a name; blanks alone are none.
     void save();
@@ -57,7 +47,7 @@ public:
     void reloadKinds();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void prepareForShowing() override;
 
 private:
     struct TextField {
@@ -69,9 +59,6 @@ private:
     void editKinds();
 
     TmyDataBase& m_dataModule;
-    const UserRights* m_rights = nullptr;
-    std::function<bool(const QString&)> m_editDictionary;
-    bool m_confirmed = false;
 
     LookupCombo* fRDKON;
     QToolButton* m_dictionaryButton;
@@ -80,6 +67,4 @@ private:
     QList<TextField> m_textFields;
     QLineEdit* fNAZWA = nullptr;
     MemoField* fKONTAKT;
-    QPushButton* m_save;
-    QPushButton* m_cancel;
 };

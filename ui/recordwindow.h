@@ -7,8 +7,8 @@
 class QPushButton;
 class UserRights;
 
-// What every record window of an order has in common (the order, a position, a
-// deadline, a history entry): shown modally, it closes confirmed only through its own
+// What every record window has in common (an order, a position, a deadline, a history
+// entry, a contractor): shown modally, it closes confirmed only through its own
 // checks; its "[...]" buttons open the dictionary window and follow right 8 of the
 // user; it is prepared afresh each time the program shows it.
 class RecordWindow : public QDialog {
