@@ -138,6 +138,9 @@ void DataSetTableModel::fetchMore(const QModelIndex& parent) {
 }
 
 void DataSetTableModel::reset() {
+    // Counting the rows of a list just opened fetches its first chunk, which the data
+    // set announces: those rows belong to this reset, not to an insertion inside it.
+    m_resetting = true;
     beginResetModel();
     const bool open = m_dataSet->isOpen();
     m_rows = open ? m_dataSet->recordCount() : 0;
@@ -150,15 +153,22 @@ void DataSetTableModel::reset() {
             m_layoutFields.append(open ? m_dataSet->fieldIndex(column.field) : -1);
     }
     endResetModel();
+    m_resetting = false;
     showCurrentRow();
 }
 
 void DataSetTableModel::takeFetchedRows() {
-    const int fetched = m_dataSet->isOpen() ? m_dataSet->recordCount() : 0;
-    if (fetched <= m_rows) return;
-    beginInsertRows({}, m_rows, fetched - 1);
-    m_rows = fetched;
-    endInsertRows();
+    // A view may fetch more while it hears of an insertion; those rows follow in the
+    // next round instead of an insertion inside the insertion.
+    if (m_resetting || m_inserting) return;
+    QScopedValueRollback inserting(m_inserting, true);
+    for (;;) {
+        const int fetched = m_dataSet->isOpen() ? m_dataSet->recordCount() : 0;
+        if (fetched <= m_rows) return;
+        beginInsertRows({}, m_rows, fetched - 1);
+        m_rows = fetched;
+        endInsertRows();
+    }
 }
 
 void DataSetTableModel::showCurrentRow() {

@@ -83,6 +83,8 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     bool m_followingView = false;
+    bool m_resetting = false;
+    bool m_inserting = false;
     QList<GridColumn> m_layout;
     QList<int> m_layoutFields;  // data set field index of each laid-out column, -1 none
     ForegroundRule m_foreground;

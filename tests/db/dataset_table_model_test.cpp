@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -64,6 +65,43 @@ TEST_F(DataSetTableModelTest, ShowsTheFirstChunkAndFetchesMoreAsTheGridAsks) {
     while (model.canFetchMore()) model.fetchMore();
     EXPECT_EQ(model.rowCount(), 100);
     EXPECT_EQ(model.data(model.index(99, 1)).toString(), QStringLiteral("Wiersz 99"));
+}
+
+// What Qt's views rely on of any model (row and column counts, indexes, the signals
+// around inserted and reset rows) holds while the list is fetched, laid out, sorted,
+// scrolled, closed, reopened and emptied.
+TEST_F(DataSetTableModelTest, KeepsTheRulesOfAQtModelThroughTheListsLife) {
+    static QStringList complaints;
+    complaints.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg) complaints << message;
+        });
+    {
+        DataSetTableModel model(&dataSet);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        QTableView view;
+        view.resize(300, 200);
+        bindToView(model, view);
+        view.show();
+        view.scrollToBottom();
+        QCoreApplication::processEvents();
+        model.setColumns({{"NAZWA", QStringLiteral("Nazwa")}, {"ID", QStringLiteral("Nr")}});
+        model.setSortMark("NAZWA");
+        while (model.canFetchMore()) model.fetchMore();
+        dataSet.setRecNo(70);
+        dataSet.close();
+        dataSet.setSelectSql({"SELECT ID, NAZWA, KWOTA FROM T WHERE ID < 0", "ORDER BY ID"});
+        dataSet.open();
+        dataSet.close();
+        dataSet.setSelectSql({"SELECT ID, NAZWA, KWOTA FROM T", "ORDER BY ID DESC"});
+        dataSet.open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("99"));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(complaints, QStringList{});
 }
 
 TEST_F(DataSetTableModelTest, CellsShowTheDisplayText) {
