@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "datasettablemodel.h"
+#include "hook.h"
 #include "listdefinitions.h"
 #include "tfzlecenia.h"
 
@@ -44,7 +45,8 @@ public:
 
     ~ListTabOperations() override;
 
-    // "Drukuj" and "do CSV" belong to the printouts and the export; unset they do nothing.
+    // "Drukuj" and "do CSV" belong to the printouts and the export; called unset, they
+    // report a wiring fault.
     void setPrint(std::function<void()> print) { m_print = std::move(print); }
     void setExportCsv(std::function<void()> exportCsv) { m_exportCsv = std::move(exportCsv); }
 
@@ -98,8 +100,8 @@ private:
     const TconfigPP& m_options;
     const Tab m_tab;
     QTableView* m_grid;
-    std::function<void()> m_print;
-    std::function<void()> m_exportCsv;
+    Hook<void()> m_print{"ListTabOperations::print"};
+    Hook<void()> m_exportCsv{"ListTabOperations::exportCsv"};
     bool m_copyFlag = false;
     QPushButton* m_editButton = nullptr;
 };

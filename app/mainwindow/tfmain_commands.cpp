@@ -16,19 +16,13 @@ ListCommands* TfMain::currentCommands() {
     return list ? &m_services.lists[index(*list)] : nullptr;
 }
 
-namespace {
-void run(const std::function<void()>& command) {
-    if (command) command();
-}
-}  // namespace
-
 void TfMain::SBDodajClick() {
     ListCommands* commands = currentCommands();
     if (!commands || currentList() == MainList::Deadlines) {
         m_copyMode = false;
         return;
     }
-    run(commands->add);
+    commands->add();
 }
 
 void TfMain::SBKopiujClick() {
@@ -43,7 +37,7 @@ void TfMain::SBEdytujClick() {
         SBPodgladClick();
         return;
     }
-    if (ListCommands* commands = currentCommands()) run(commands->edit);
+    if (ListCommands* commands = currentCommands()) commands->edit();
 }
 
 void TfMain::SBPodgladClick() {
@@ -51,27 +45,27 @@ void TfMain::SBPodgladClick() {
     if (!list) return;
     const DataSetTableModel* shown = model(*list);
     if (shown && (!shown->dataSet()->isOpen() || shown->dataSet()->isEmpty())) return;
-    run(m_services.lists[index(*list)].preview);
+    m_services.lists[index(*list)].preview();
 }
 
 void TfMain::SBUsunClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->remove);
+    if (ListCommands* commands = currentCommands()) commands->remove();
 }
 
 void TfMain::SBSzukajClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->search);
+    if (ListCommands* commands = currentCommands()) commands->search();
 }
 
 void TfMain::SBDrukujClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->print);
+    if (ListCommands* commands = currentCommands()) commands->print();
 }
 
 void TfMain::SBCSVClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->exportCsv);
+    if (ListCommands* commands = currentCommands()) commands->exportCsv();
 }
 
 void TfMain::SBSumyClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->sums);
+    if (ListCommands* commands = currentCommands()) commands->sums();
 }
 
 void TfMain::setEditingButtons(bool viewAllowed, bool editAllowed) {

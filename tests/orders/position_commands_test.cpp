@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include "positionstest.h"
+#include "wiringfaults.h"
 
 namespace {
 
@@ -251,11 +252,17 @@ TEST_F(PositionCommands, ButtonsAndEntriesCarryTheirCaptionsHintsAndKeys) {
     EXPECT_EQ(entries, expectedEntries);
 }
 
-TEST_F(PositionCommands, ExportAndPrintCallTheirHooksAndDoNothingWithoutThem) {
+TEST_F(PositionCommands, ExportAndPrintCallTheirHooksAndReportAWiringFaultWithoutThem) {
     positions->setPrint({});
-    control<QAbstractButton>("SBCSVPozycje")->click();
-    control<QAbstractButton>("SBDrukujPozycje")->click();
-    entry("popupCSVPozycji")->trigger();
+    {
+        WiringFaultRecorder faults;
+        control<QAbstractButton>("SBCSVPozycje")->click();
+        control<QAbstractButton>("SBDrukujPozycje")->click();
+        entry("popupCSVPozycji")->trigger();
+        EXPECT_EQ(faults.take(),
+                  (QStringList{"ListTabOperations::exportCsv", "ListTabOperations::print",
+                               "ListTabOperations::exportCsv"}));
+    }
 
     int exported = 0;
     positions->setExportCsv([&] { ++exported; });
