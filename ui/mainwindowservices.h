@@ -14,7 +14,8 @@ enum class MainList { Employees, Contractors, Deadlines, Services, Orders };
 inline constexpr int kMainListCount = 5;
 
 // What the editing bar and the list's context menu do on one list. The list's owner
-// sets them; an unset one is a wiring fault when called.
+// sets them; a command whose feature is not built stays unset and its controls are
+// disabled (unbuiltcommands.h), and any other unset one is a wiring fault when called.
 struct ListCommands {
     // After the page switch has reopened the list; a list that needs nothing more
     // leaves it empty.

@@ -37,6 +37,7 @@ TfMain::TfMain(const QStringList& arguments, const QString& lockFolder, QWidget*
     buildWindow();
     connectCommands();
     connectDateRange();
+    disableUnbuiltControls();
 }
 
 TfMain::~TfMain() {

@@ -1,15 +1,17 @@
 // The editing bar and the context menu on the list on screen, and what the user's
-// rights leave enabled.
+// rights and the table of commands not built yet leave enabled.
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 
 #include "datasettablemodel.h"
 #include "editingbar.h"
 #include "mainmenu.h"
 #include "tfibdataset.h"
 #include "tfmain.h"
+#include "unbuiltcommands.h"
 
 ListCommands* TfMain::currentCommands() {
     const std::optional<MainList> list = currentList();
@@ -41,6 +43,9 @@ void TfMain::SBEdytujClick() {
 }
 
 void TfMain::SBPodgladClick() {
+    // Enter and a double click come here when "Edytuj" is off; a list without its
+    // preview (not built, or no right to view) shows nothing.
+    if (!m_editingBar->podglad->isEnabled()) return;
     const std::optional<MainList> list = currentList();
     if (!list) return;
     const DataSetTableModel* shown = model(*list);
@@ -70,7 +75,9 @@ void TfMain::SBSumyClick() {
 
 void TfMain::setEditingButtons(bool viewAllowed, bool editAllowed) {
     m_editingBar->setAllowed(viewAllowed, editAllowed);
-    if (currentList() == MainList::Deadlines) m_editingBar->disableAddAndCopy();
+    const std::optional<MainList> list = currentList();
+    if (list == MainList::Deadlines) m_editingBar->disableAddAndCopy();
+    if (list) m_editingBar->disableUnbuilt(grid(*list)->objectName());
 }
 
 void TfMain::applyRights() {
@@ -99,6 +106,17 @@ void TfMain::applyRights() {
     gate({menu.notes}, has(Right::Notes));
     gate({menu.checkDeadlines}, has(Right::DeadlineChecks));
     gate({menu.options, menu.tool[TconfigPP::kArchiverTool]}, true);
+    disableUnbuiltControls();
+}
+
+void TfMain::disableUnbuiltControls() {
+    for (const UnbuiltCommand& command : unbuiltCommands()) {
+        if (command.place != objectName()) continue;
+        if (auto* action = findChild<QAction*>(command.control))
+            action->setEnabled(false);
+        else if (auto* widget = findChild<QWidget*>(command.control))
+            widget->setEnabled(false);
+    }
 }
 
 void TfMain::reloadRights(const QString& userName) {

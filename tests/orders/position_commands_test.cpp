@@ -7,12 +7,17 @@
 #include <QTabBar>
 
 #include "positionstest.h"
+#include "unbuiltcommands.h"
 #include "wiringfaults.h"
 
 namespace {
 
 class PositionCommands : public PositionsTest {
 protected:
+    // The printout and the export of the list are not built; these tests hold for their
+    // buttons and entries once they are. unbuilt_commands_test.cpp checks them off now.
+    UnbuiltCommandsOverride everythingBuilt;
+
     void SetUp() override {
         PositionsTest::SetUp();
         addPosition(5, 1, 3, "Projekt");
