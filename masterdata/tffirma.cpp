@@ -240,5 +240,5 @@ void TfFirma::save() {
 }
 
 void TfFirma::editKinds() {
-    if (m_editDictionary && m_editDictionary(kKindDictionary)) reloadKinds();
+    if (m_editDictionary(kKindDictionary)) reloadKinds();
 }

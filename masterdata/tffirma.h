@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "contractorrecord.h"
+#include "hook.h"
 
 class LookupCombo;
 class MemoField;
@@ -33,7 +34,8 @@ public:
 
     // Right 8 shows the "[...]" button; without rights it stays hidden.
     void setRights(const UserRights* rights) { m_rights = rights; }
-    // Opens the dictionary window on one dictionary; true when it was shown.
+    // Opens the dictionary window on one dictionary; true when it was shown. Unset, the
+    // "[...]" button reports a wiring fault.
     void setDictionaryEditor(std::function<bool(const QString&)> editDictionary) {
         m_editDictionary = std::move(editDictionary);
     }
@@ -70,7 +72,7 @@ private:
 
     TmyDataBase& m_dataModule;
     const UserRights* m_rights = nullptr;
-    std::function<bool(const QString&)> m_editDictionary;
+    Hook<bool(const QString&)> m_editDictionary{"TfFirma::editDictionary"};
     bool m_confirmed = false;
 
     LookupCombo* fRDKON;
