@@ -15,7 +15,10 @@ namespace {
 
 void setCaptionColour(QAbstractButton* button, bool current) {
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, current ? Qt::white : Qt::black);
+    // A button the rights or an unbuilt feature turn off keeps the style's grey caption.
+    const QColor caption = current ? Qt::white : Qt::black;
+    palette.setColor(QPalette::Active, QPalette::ButtonText, caption);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, caption);
     button->setPalette(palette);
     QFont font = button->font();
     font.setBold(current);

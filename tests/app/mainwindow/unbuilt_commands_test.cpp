@@ -74,6 +74,12 @@ TEST_F(UnbuiltCommands, AreOffForAUserWithEveryRight) {
             auto* widget = main().findChild<QWidget*>(row.control);
             ASSERT_TRUE(action || widget) << "no such control in the main window";
             EXPECT_FALSE(action ? action->isEnabled() : widget->isEnabled());
+            // Off and seen to be off: a left-hand button's caption is not drawn as usual.
+            if (widget) {
+                const QPalette& palette = widget->palette();
+                EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                          palette.color(QPalette::Active, QPalette::ButtonText));
+            }
             continue;
         }
         const bool mainList = showMainList(row.place);
