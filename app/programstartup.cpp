@@ -66,7 +66,7 @@ bool ProgramStartup::run() {
     TconfigPP& options = main.options();
     MainWindowServices& services = main.services();
 
-    if (services.registerGrids) services.registerGrids();
+    services.registerGrids();
     loadOptions(options, optionsFilePath(main.dataFolder()),
                 QCoreApplication::applicationDirPath());
     loadExtraFieldSettings(options, data);
@@ -95,16 +95,15 @@ bool ProgramStartup::run() {
     main.showUser(w.login.loggedInUser());
     main.reloadRights(w.login.loggedInUser().name);
     main.applyRights();
-    if (services.resetScratchPad)
-        services.resetScratchPad(
-            {QStringLiteral("To jest notatnik, w którym możesz zapisywać informacje tymczasowe."),
-             QStringLiteral("Zawartość tego notatnika czyszczona jest po zakończeniu pracy.")});
+    services.resetScratchPad(
+        {QStringLiteral("To jest notatnik, w którym możesz zapisywać informacje tymczasowe."),
+         QStringLiteral("Zawartość tego notatnika czyszczona jest po zakończeniu pracy.")});
     main.resetListControls();
     main.refreshToolsMenu();
     main.showToday();
     main.setEditingButtons(false, false);
     main.SBStartClick();
-    if (services.loadNotes) services.loadNotes();
+    services.loadNotes();
     askOrderNumberReset();
 
     m_succeeded = true;
@@ -130,10 +129,10 @@ void ProgramStartup::runFirstPaint() {
     TconfigPP& options = main.options();
     MainWindowServices& services = main.services();
 
-    if (services.showTipOfTheDay && options.pokazujPoradeDnia)
+    if (options.pokazujPoradeDnia)
         options.pokazujPoradeDnia = !services.showTipOfTheDay(!options.pokazujPoradeDnia);
     saveOptions(options, optionsFilePath(main.dataFolder()), false, main.destroying());
-    if (options.sprawdzajZdarzenia && services.checkDeadlines) services.checkDeadlines(false);
+    if (options.sprawdzajZdarzenia) services.checkDeadlines(false);
     remindOfNotes();
 }
 
@@ -142,7 +141,6 @@ void ProgramStartup::remindOfNotes() {
     const TconfigPP& options = main.options();
     MainWindowServices& services = main.services();
     if (!main.rights().has(Right::Notes) || !options.sprawdzajNotatki) return;
-    if (!services.notes || !services.showNote) return;
     const std::vector<NoteSlot> due =
         notesDueAtStart(services.notes(), toStoredDate(main.today()), options.dataWsteczna,
                         options.dataWstecznaMin, main.utilities());

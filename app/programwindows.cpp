@@ -3,6 +3,7 @@
 #include "databaseconfiguration.h"
 #include "databaseerror.h"
 #include "errorlog.h"
+#include "featuresnotbuilt.h"
 #include "orderfilterbar.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
@@ -12,6 +13,7 @@ ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lock
 
 void ProgramWindows::wire() {
     main.setDataModule(dataModule);
+    setFeaturesNotBuilt(main.services());
     main.services().firstPaint = [this] { startup.runFirstPaint(); };
     main.services().showAbout = [this] { about.exec(); };
 

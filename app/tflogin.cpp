@@ -197,7 +197,7 @@ void TfLogin::endProgram() {
 }
 
 void TfLogin::configureDatabase() {
-    if (m_configureDatabase) m_configureDatabase();
+    m_configureDatabase();
     m_userField->setFocus();
 }
 

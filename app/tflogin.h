@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "hook.h"
 #include "loggedinuser.h"
 
 class QLabel;
@@ -26,7 +27,8 @@ public:
     ~TfLogin() override;
 
     // "Konfiguruj bazę": opens the database window modally. The start-up wires it, since
-    // that window and the stored configuration belong to it.
+    // that window and the stored configuration belong to it; unset, the button reports a
+    // wiring fault.
     void setConfigureDatabase(std::function<void()> configure) {
         m_configureDatabase = std::move(configure);
     }
@@ -64,7 +66,7 @@ private:
     void configureDatabase();
 
     TmyDataBase& m_dataModule;
-    std::function<void()> m_configureDatabase;
+    Hook<void()> m_configureDatabase{"TfLogin::configureDatabase"};
     LoggedInUser m_user;
     bool m_loggedIn = false;
     int m_failedAttempts = 0;

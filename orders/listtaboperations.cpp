@@ -93,9 +93,9 @@ void ListTabOperations::Preview() {
 }
 
 void ListTabOperations::Print() {
-    if (m_print) m_print();
+    m_print();
 }
 
 void ListTabOperations::ExportCsv() {
-    if (m_exportCsv) m_exportCsv();
+    m_exportCsv();
 }

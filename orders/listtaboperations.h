@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "datasettablemodel.h"
+#include "hook.h"
 #include "listdefinitions.h"
 #include "tfzlecenia.h"
 
@@ -44,7 +45,9 @@ public:
 
     ~ListTabOperations() override;
 
-    // "Drukuj" and "do CSV" belong to the printouts and the export; unset they do nothing.
+    // "Drukuj" and "do CSV" belong to the printouts and the export. While those are not
+    // built their buttons and entries are disabled (unbuiltcommands.h); called unset, they
+    // report a wiring fault.
     void setPrint(std::function<void()> print) { m_print = std::move(print); }
     void setExportCsv(std::function<void()> exportCsv) { m_exportCsv = std::move(exportCsv); }
 
@@ -84,10 +87,12 @@ protected:
 private:
     void addButtons();
     void addPopupEntries();
-    QPushButton* button(const QString& caption, const QString& name, const QString& hint,
-                        void (ListTabOperations::*command)());
-    QAction* popupEntry(const QString& caption, const QString& name, const QKeySequence& key,
-                        void (ListTabOperations::*command)());
+    // command: the main window's name of the command ("SBDrukuj"), by which the table
+    // of commands not built yet names it.
+    QPushButton* button(const QString& caption, const QString& command, const QString& suffix,
+                        const QString& hint, void (ListTabOperations::*operation)());
+    QAction* popupEntry(const QString& caption, const QString& name, const QString& command,
+                        const QKeySequence& key, void (ListTabOperations::*operation)());
     const TfZlecenia::OrderListTab& listTab() const { return m_editor.listTab(m_tab.tab); }
     TFIBDataSet& list() const;
     bool listEmpty() const;
@@ -98,8 +103,8 @@ private:
     const TconfigPP& m_options;
     const Tab m_tab;
     QTableView* m_grid;
-    std::function<void()> m_print;
-    std::function<void()> m_exportCsv;
+    Hook<void()> m_print{"ListTabOperations::print"};
+    Hook<void()> m_exportCsv{"ListTabOperations::exportCsv"};
     bool m_copyFlag = false;
     QPushButton* m_editButton = nullptr;
 };

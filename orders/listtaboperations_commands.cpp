@@ -8,19 +8,22 @@
 
 #include "hints.h"
 #include "listtaboperations.h"
+#include "unbuiltcommands.h"
 
-QPushButton* ListTabOperations::button(const QString& caption, const QString& name,
-                                       const QString& hint, void (ListTabOperations::*command)()) {
+QPushButton* ListTabOperations::button(const QString& caption, const QString& command,
+                                       const QString& suffix, const QString& hint,
+                                       void (ListTabOperations::*operation)()) {
     QWidget* bar = listTab().buttonBar;
     auto* b = new QPushButton(caption, bar);
-    b->setObjectName(name);
+    b->setObjectName(command + suffix);
     setHint(b, hint);
     // The list keeps the focus when a button is clicked, so that its keys go on working;
     // Enter belongs to the list, never to a button that happens to be the default.
     b->setFocusPolicy(Qt::TabFocus);
     b->setAutoDefault(false);
+    b->setEnabled(!isUnbuilt(m_grid->objectName(), command));
     bar->layout()->addWidget(b);
-    connect(b, &QPushButton::clicked, this, command);
+    connect(b, &QPushButton::clicked, this, operation);
     return b;
 }
 
@@ -28,19 +31,19 @@ void ListTabOperations::addButtons() {
     using L = ListTabOperations;
     const QString& of = m_tab.ofItem;
     const QString& item = m_tab.item;
-    QPushButton* preview = button(QStringLiteral("Podgląd"), QStringLiteral("SBPodglad") + of,
+    QPushButton* preview = button(QStringLiteral("Podgląd"), QStringLiteral("SBPodglad"), of,
                                   QStringLiteral("Podgląd danych"), &L::Preview);
-    button(QStringLiteral("Dodaj"), QStringLiteral("SBDodaj") + item,
+    button(QStringLiteral("Dodaj"), QStringLiteral("SBDodaj"), item,
            QStringLiteral("Dodaj nową pozycję"), &L::Add);
-    m_editButton = button(QStringLiteral("Edytuj"), QStringLiteral("SBEdytuj") + item,
+    m_editButton = button(QStringLiteral("Edytuj"), QStringLiteral("SBEdytuj"), item,
                           QStringLiteral("Edytuj wskazaną pozycję"), &L::Edit);
-    button(QStringLiteral("Usuń"), QStringLiteral("SBUsun") + item,
+    button(QStringLiteral("Usuń"), QStringLiteral("SBUsun"), item,
            QStringLiteral("Usuń wskazaną pozycję"), &L::Delete);
-    button(QStringLiteral("Kopiuj"), QStringLiteral("SBKopiuj") + item,
+    button(QStringLiteral("Kopiuj"), QStringLiteral("SBKopiuj"), item,
            QStringLiteral("Stwórz kopię zaznaczonej pozycji (Ctrl+C)"), &L::Copy);
-    QPushButton* csv = button(QStringLiteral("do CSV"), QStringLiteral("SBCSV") + item,
+    QPushButton* csv = button(QStringLiteral("do CSV"), QStringLiteral("SBCSV"), item,
                               QStringLiteral("Zapisz tabelę do arkusza CSV"), &L::ExportCsv);
-    QPushButton* print = button(QStringLiteral("Drukuj"), QStringLiteral("SBDrukuj") + item,
+    QPushButton* print = button(QStringLiteral("Drukuj"), QStringLiteral("SBDrukuj"), item,
                                 QStringLiteral("Drukuj wskazaną pozycję"), &L::Print);
     if (auto* row = qobject_cast<QHBoxLayout*>(listTab().buttonBar->layout())) row->addStretch(1);
     // A preview of the order hides every button of the window; these come back, as
@@ -49,8 +52,8 @@ void ListTabOperations::addButtons() {
 }
 
 QAction* ListTabOperations::popupEntry(const QString& caption, const QString& name,
-                                       const QKeySequence& key,
-                                       void (ListTabOperations::*command)()) {
+                                       const QString& command, const QKeySequence& key,
+                                       void (ListTabOperations::*operation)()) {
     const TfZlecenia::OrderListTab& tab = listTab();
     QAction* action = tab.popup->addAction(caption);
     action->setObjectName(name);
@@ -58,8 +61,9 @@ QAction* ListTabOperations::popupEntry(const QString& caption, const QString& na
     // The keys belong to the tab: they work while its page is shown and are silent on
     // the other tabs of the editor, whose lists have keys of their own.
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(!isUnbuilt(m_grid->objectName(), command));
     tab.page->addAction(action);
-    connect(action, &QAction::triggered, this, command);
+    connect(action, &QAction::triggered, this, operation);
     return action;
 }
 
@@ -68,22 +72,22 @@ void ListTabOperations::addPopupEntries() {
     const QString& of = m_tab.ofItem;
     const QString& item = m_tab.item;
     popupEntry(QStringLiteral("Podgląd"), QStringLiteral("popupPodglad") + of,
-               QKeySequence(Qt::CTRL | Qt::Key_O), &L::Preview);
+               QStringLiteral("SBPodglad"), QKeySequence(Qt::CTRL | Qt::Key_O), &L::Preview);
     // Enabled only while the editor edits: disabled, their keys are silent as well.
     for (QAction* action :
          {popupEntry(QStringLiteral("Dodaj pozycję"), QStringLiteral("popupDodaj") + item,
-                     QKeySequence(Qt::Key_Insert), &L::Add),
+                     QStringLiteral("SBDodaj"), QKeySequence(Qt::Key_Insert), &L::Add),
           popupEntry(QStringLiteral("Edytuj pozycję"), QStringLiteral("popupEdytuj") + item,
-                     QKeySequence(Qt::Key_F2), &L::Edit),
+                     QStringLiteral("SBEdytuj"), QKeySequence(Qt::Key_F2), &L::Edit),
           popupEntry(QStringLiteral("Usuń pozycję"), QStringLiteral("popupUsun") + item,
-                     QKeySequence(Qt::Key_Delete), &L::Delete),
+                     QStringLiteral("SBUsun"), QKeySequence(Qt::Key_Delete), &L::Delete),
           popupEntry(QStringLiteral("Kopiuj pozycję"), QStringLiteral("popupKopiuj") + item,
-                     QKeySequence(Qt::CTRL | Qt::Key_C), &L::Copy)})
+                     QStringLiteral("SBKopiuj"), QKeySequence(Qt::CTRL | Qt::Key_C), &L::Copy)})
         m_editor.addEditingAction(action);
-    popupEntry(QStringLiteral("Zapisz do CSV"), QStringLiteral("popupCSV") + of, QKeySequence(),
-               &L::ExportCsv);
+    popupEntry(QStringLiteral("Zapisz do CSV"), QStringLiteral("popupCSV") + of,
+               QStringLiteral("SBCSV"), QKeySequence(), &L::ExportCsv);
     popupEntry(QStringLiteral("Drukuj"), QStringLiteral("popupDrukuj") + item,
-               QKeySequence(Qt::CTRL | Qt::Key_P), &L::Print);
+               QStringLiteral("SBDrukuj"), QKeySequence(Qt::CTRL | Qt::Key_P), &L::Print);
 }
 
 bool ListTabOperations::eventFilter(QObject* watched, QEvent* event) {

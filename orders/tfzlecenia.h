@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "hook.h"
 #include "orderrecord.h"
 #include "recordwindow.h"
 
@@ -65,7 +66,7 @@ public:
                QWidget* parent = nullptr);
     ~TfZlecenia() override;
 
-    // The windows of others that the buttons open; an unset one does nothing.
+    // The windows of others that the buttons open; an unset one reports a wiring fault.
     // The contractor chooser, preset with the current key (0 for none); the chosen key.
     void setContractorChooser(std::function<std::optional<qint64>(qint64)> choose) {
         m_chooseContractor = std::move(choose);
@@ -171,10 +172,10 @@ private:
     TmyDataBase& m_dataModule;
     const TconfigPP& m_options;
     const TVXUtilities& m_dates;
-    std::function<std::optional<qint64>(qint64)> m_chooseContractor;
-    std::function<std::optional<qint64>()> m_addContractor;
-    std::function<void(qint64)> m_previewContractor;
-    std::function<QString()> m_previewNumber;
+    Hook<std::optional<qint64>(qint64)> m_chooseContractor{"TfZlecenia::chooseContractor"};
+    Hook<std::optional<qint64>()> m_addContractor{"TfZlecenia::addContractor"};
+    Hook<void(qint64)> m_previewContractor{"TfZlecenia::previewContractor"};
+    Hook<QString()> m_previewNumber{"TfZlecenia::previewNumber"};
 
     bool m_justAdded = false;
     qint64 m_orderKey = 0;

@@ -39,7 +39,7 @@ void TfZlecenia::connectButtons() {
     connect(SBDetaleZleceniodawcy, &QToolButton::clicked, this, &TfZlecenia::showContractorDetails);
     // The user's tick only: the program sets the box without asking for a number.
     connect(fAUTONUMER, &QCheckBox::clicked, this, [this](bool ticked) {
-        if (ticked) fNRZLECENIA->setText(m_previewNumber ? m_previewNumber() : QString());
+        if (ticked) fNRZLECENIA->setText(m_previewNumber());
         applyAutoNumberBox();
     });
 }
@@ -152,19 +152,17 @@ void TfZlecenia::describeContractor() {
 }
 
 void TfZlecenia::chooseContractor() {
-    if (!m_chooseContractor) return;
     if (const std::optional<qint64> chosen = m_chooseContractor(contractorKey()))
         setContractor(*chosen);
 }
 
 void TfZlecenia::addContractor() {
-    if (!m_addContractor) return;
     if (const std::optional<qint64> added = m_addContractor()) setContractor(*added);
 }
 
 void TfZlecenia::showContractorDetails() {
     const qint64 key = contractorKey();
-    if (key == 0 || !m_previewContractor) return;
+    if (key == 0) return;
     TFIBDataSet& firms = m_dataModule.DBFFirms;
     if (!m_dataModule.refreshList(ListId::Firms)) return;
     if (m_dataModule.locateInteger(firms, QStringLiteral("IDFIRMY"), key)) m_previewContractor(key);

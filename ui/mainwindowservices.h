@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
+
+#include "hook.h"
 
 // The five lists of the main window, in the order the commands look for the one on
 // screen.
@@ -11,18 +14,20 @@ enum class MainList { Employees, Contractors, Deadlines, Services, Orders };
 inline constexpr int kMainListCount = 5;
 
 // What the editing bar and the list's context menu do on one list. The list's owner
-// sets them; an unset command does nothing.
+// sets them; a command whose feature is not built stays unset and its controls are
+// disabled (unbuiltcommands.h), and any other unset one is a wiring fault when called.
 struct ListCommands {
-    // After the page switch has reopened the list.
+    // After the page switch has reopened the list; a list that needs nothing more
+    // leaves it empty.
     std::function<void()> shown;
-    std::function<void()> add;
-    std::function<void()> edit;
-    std::function<void()> preview;
-    std::function<void()> remove;
-    std::function<void()> search;
-    std::function<void()> print;
-    std::function<void()> exportCsv;
-    std::function<void()> sums;
+    Hook<void()> add{"ListCommands::add"};
+    Hook<void()> edit{"ListCommands::edit"};
+    Hook<void()> preview{"ListCommands::preview"};
+    Hook<void()> remove{"ListCommands::remove"};
+    Hook<void()> search{"ListCommands::search"};
+    Hook<void()> print{"ListCommands::print"};
+    Hook<void()> exportCsv{"ListCommands::exportCsv"};
+    Hook<void()> sums{"ListCommands::sums"};
 };
 
 // One of the user's dated notes as the reminder after login sees it.
@@ -35,52 +40,54 @@ struct NoteSlot {
 // The windows and routines of other parts of the program that the main window calls:
 // the lists' operations, the reminders, the grid layouts, the reports page and the
 // menu entries' windows. Each part sets what it provides when the program's windows
-// are wired together; anything unset does nothing, so the main window works without it.
+// are wired together; what the start-up and the page switches call of a feature not
+// built yet is set to that feature's absence, in one place of the wiring. A call to an
+// unset hook is a wiring fault.
 struct MainWindowServices {
     std::array<ListCommands, kMainListCount> lists;
 
     // Grid layouts: registering the grids at start-up, saving them when the program
     // closes, and the menu's return to the designed widths.
-    std::function<void()> registerGrids;
-    std::function<void()> saveGridLayouts;
-    std::function<void()> restoreDefaultWidths;
+    Hook<void()> registerGrids{"MainWindowServices::registerGrids"};
+    Hook<void()> saveGridLayouts{"MainWindowServices::saveGridLayouts"};
+    Hook<void()> restoreDefaultWidths{"MainWindowServices::restoreDefaultWidths"};
 
     // The start page's order summary, refilled whenever the start page is shown.
-    std::function<void()> refreshOrderSummary;
+    Hook<void()> refreshOrderSummary{"MainWindowServices::refreshOrderSummary"};
     // The dictionary window, and the own company's editor of the dictionaries page.
-    std::function<void()> showDictionaries;
-    std::function<void()> editOwnCompany;
+    Hook<void()> showDictionaries{"MainWindowServices::showDictionaries"};
+    Hook<void()> editOwnCompany{"MainWindowServices::editOwnCompany"};
     // The reports page: its lookups when shown, its controls' reset after a login.
-    std::function<void()> refreshReportLookups;
-    std::function<void()> resetReportControls;
+    Hook<void()> refreshReportLookups{"MainWindowServices::refreshReportLookups"};
+    Hook<void()> resetReportControls{"MainWindowServices::resetReportControls"};
 
     // The scratch pad: emptied to its two opening lines after a login, shown on demand.
-    std::function<void(const QStringList& lines)> resetScratchPad;
-    std::function<void()> showScratchPad;
+    Hook<void(const QStringList& lines)> resetScratchPad{"MainWindowServices::resetScratchPad"};
+    Hook<void()> showScratchPad{"MainWindowServices::showScratchPad"};
     // The dated notes: loaded after a login; the reminder opens one at a time.
-    std::function<void()> loadNotes;
-    std::function<std::vector<NoteSlot>()> notes;
-    std::function<void(const NoteSlot&)> showNote;
+    Hook<void()> loadNotes{"MainWindowServices::loadNotes"};
+    Hook<std::vector<NoteSlot>()> notes{"MainWindowServices::notes"};
+    Hook<void(const NoteSlot&)> showNote{"MainWindowServices::showNote"};
     // The tip of the day: shown with its "do not show again" box ticked as given;
     // returns the box's state when the window closed.
-    std::function<bool(bool dontShowAgain)> showTipOfTheDay;
+    Hook<bool(bool dontShowAgain)> showTipOfTheDay{"MainWindowServices::showTipOfTheDay"};
     // The deadline check; announceEmpty says so when nothing is due.
-    std::function<void(bool announceEmpty)> checkDeadlines;
+    Hook<void(bool announceEmpty)> checkDeadlines{"MainWindowServices::checkDeadlines"};
     // The order-number counter: whether its reset period has passed, and its reset.
-    std::function<bool()> orderNumberResetDue;
-    std::function<void()> resetOrderNumber;
+    Hook<bool()> orderNumberResetDue{"MainWindowServices::orderNumberResetDue"};
+    Hook<void()> resetOrderNumber{"MainWindowServices::resetOrderNumber"};
 
     // Once, on the first paint after a start-up that succeeded: the reminders.
-    std::function<void()> firstPaint;
+    Hook<void()> firstPaint{"MainWindowServices::firstPaint"};
     // The window "O programie".
-    std::function<void()> showAbout;
+    Hook<void()> showAbout{"MainWindowServices::showAbout"};
 
     // Menu entries whose windows belong to other parts.
-    std::function<void()> showOptions;
-    std::function<void()> manageUsers;
-    std::function<void()> editNotes;
-    std::function<void()> bulkDelete;
-    std::function<void()> bulkDeactivateDeadlines;
-    std::function<void()> importEmployees;
-    std::function<void()> installAddon;
+    Hook<void()> showOptions{"MainWindowServices::showOptions"};
+    Hook<void()> manageUsers{"MainWindowServices::manageUsers"};
+    Hook<void()> editNotes{"MainWindowServices::editNotes"};
+    Hook<void()> bulkDelete{"MainWindowServices::bulkDelete"};
+    Hook<void()> bulkDeactivateDeadlines{"MainWindowServices::bulkDeactivateDeadlines"};
+    Hook<void()> importEmployees{"MainWindowServices::importEmployees"};
+    Hook<void()> installAddon{"MainWindowServices::installAddon"};
 };

@@ -37,5 +37,5 @@ bool RecordWindow::dictionaryButtonsShown() const {
 }
 
 bool RecordWindow::editDictionary(const QString& code) const {
-    return m_editDictionary && m_editDictionary(code);
+    return m_editDictionary(code);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "hook.h"
+
 class QPushButton;
 class UserRights;
 
@@ -16,7 +18,8 @@ class RecordWindow : public QDialog {
 public:
     // Without rights the "[...]" buttons stay hidden.
     void setRights(const UserRights* rights) { m_rights = rights; }
-    // The dictionary window on one dictionary; true when it was shown. Unset does nothing.
+    // The dictionary window on one dictionary; true when it was shown. Unset, the "[...]"
+    // buttons report a wiring fault.
     void setDictionaryEditor(std::function<bool(const QString&)> editDictionary) {
         m_editDictionary = std::move(editDictionary);
     }
@@ -52,6 +55,6 @@ protected:
 
 private:
     const UserRights* m_rights = nullptr;
-    std::function<bool(const QString&)> m_editDictionary;
+    Hook<bool(const QString&)> m_editDictionary{"RecordWindow::editDictionary"};
     bool m_confirmed = false;
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "hints.h"
+#include "unbuiltcommands.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ EditingBar::EditingBar(QWidget* parent) : QWidget(parent) {
 
 void EditingBar::setAllowed(bool viewAllowed, bool editAllowed) {
     drukuj->hide();
+    // No right governs these two buttons; only a list without them turns them off.
+    drukuj->setEnabled(true);
+    sumy->setEnabled(true);
     const bool change = viewAllowed && editAllowed;
     for (QWidget* w : {static_cast<QWidget*>(dodaj), static_cast<QWidget*>(edytuj),
                        static_cast<QWidget*>(usun), static_cast<QWidget*>(kopiuj)})
@@ -97,4 +101,16 @@ void EditingBar::disableAddAndCopy() {
     kopiuj->setEnabled(false);
     popupDodaj->setEnabled(false);
     popupKopiuj->setEnabled(false);
+}
+
+void EditingBar::disableUnbuilt(const QString& gridName) {
+    const std::pair<QPushButton*, QAction*> commands[] = {
+        {podglad, popupPodglad}, {dodaj, popupDodaj},   {edytuj, popupEdytuj},
+        {usun, popupUsun},       {kopiuj, popupKopiuj}, {szukaj, popupSzukaj},
+        {csv, popupCsv},         {drukuj, popupDrukuj}, {sumy, nullptr}};
+    for (const auto& [button, entry] : commands) {
+        if (!isUnbuilt(gridName, button->objectName())) continue;
+        button->setEnabled(false);
+        if (entry) entry->setEnabled(false);
+    }
 }

@@ -18,6 +18,8 @@ public:
     void setAllowed(bool viewAllowed, bool editAllowed);
     // Deadlines are added only from the order editor.
     void disableAddAndCopy();
+    // The commands not built yet for the list with that grid, button and entry alike.
+    void disableUnbuilt(const QString& gridName);
 
     QPushButton* podglad;
     QPushButton* dodaj;

@@ -37,6 +37,7 @@ TfMain::TfMain(const QStringList& arguments, const QString& lockFolder, QWidget*
     buildWindow();
     connectCommands();
     connectDateRange();
+    disableUnbuiltControls();
 }
 
 TfMain::~TfMain() {
@@ -114,18 +115,14 @@ void TfMain::connectCommands() {
             m_data->refreshList(ListId::Uslugi);
     });
 
-    const auto service = [this](std::function<void()> MainWindowServices::*hook) {
-        return [this, hook] {
-            if (m_services.*hook) (m_services.*hook)();
-        };
+    const auto service = [this](Hook<void()> MainWindowServices::*hook) {
+        return [this, hook] { (m_services.*hook)(); };
     };
     const MainMenu& menu = *m_menu;
     onTrigger(menu.options, service(&MainWindowServices::showOptions));
     onTrigger(menu.users, service(&MainWindowServices::manageUsers));
     onTrigger(menu.quit, &QWidget::close);
-    onTrigger(menu.checkDeadlines, [this] {
-        if (m_services.checkDeadlines) m_services.checkDeadlines(true);
-    });
+    onTrigger(menu.checkDeadlines, [this] { m_services.checkDeadlines(true); });
     onTrigger(menu.notes, service(&MainWindowServices::editNotes));
     onTrigger(menu.bulkDelete, service(&MainWindowServices::bulkDelete));
     onTrigger(menu.bulkDeactivate, service(&MainWindowServices::bulkDeactivateDeadlines));
@@ -169,8 +166,7 @@ void TfMain::connectCommands() {
         openErrorLog(m_databaseSettings.location, QCoreApplication::applicationDirPath());
     });
     onTrigger(menu.tipOfTheDay, [this] {
-        if (m_services.showTipOfTheDay)
-            m_options.pokazujPoradeDnia = !m_services.showTipOfTheDay(!m_options.pokazujPoradeDnia);
+        m_options.pokazujPoradeDnia = !m_services.showTipOfTheDay(!m_options.pokazujPoradeDnia);
     });
     onTrigger(menu.about, service(&MainWindowServices::showAbout));
 }
@@ -209,9 +205,7 @@ void TfMain::paintEvent(QPaintEvent* event) {
     // The sequence opens modal windows, which must not run inside a paint.
     if (m_startupSucceeded && !m_firstPaintQueued) {
         m_firstPaintQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            if (m_services.firstPaint) m_services.firstPaint();
-        });
+        QTimer::singleShot(0, this, [this] { m_services.firstPaint(); });
     }
 }
 
@@ -240,7 +234,7 @@ void TfMain::closeEvent(QCloseEvent* event) {
     QCoreApplication::processEvents();
     if (m_startupSucceeded) {
         saveWindowSize();
-        if (m_services.saveGridLayouts) m_services.saveGridLayouts();
+        m_services.saveGridLayouts();
     }
     event->accept();
     QCoreApplication::quit();

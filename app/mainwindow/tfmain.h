@@ -105,10 +105,11 @@ public:
     void SBCSVClick();
     void SBSumyClick();
 
-    // Editing commands enabled by the user's rights on the list on screen.
+    // Editing commands enabled by the user's rights on the list on screen, except those
+    // whose feature is not built for that list.
     void setEditingButtons(bool viewAllowed, bool editAllowed);
-    // Enables the buttons and menu entries the user's rights allow; after every login
-    // and after the users window.
+    // Enables the buttons and menu entries the user's rights allow, except those whose
+    // feature is not built; after every login and after the users window.
     void applyRights();
     void reloadRights(const QString& userName);
     // The sixteen entries of "Dodatki" from the tools table.
@@ -151,6 +152,9 @@ private:
     QTableView* buildGrid(MainList list, const QString& name);
     void buildStatusBar();
     void connectCommands();
+    // The menu entries and left-hand buttons of features not built yet, whatever the
+    // rights say.
+    void disableUnbuiltControls();
 
     void markCurrent(QAbstractButton* button);
     void markCurrentDictionary(QAbstractButton* button);

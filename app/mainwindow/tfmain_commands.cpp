@@ -1,26 +1,22 @@
 // The editing bar and the context menu on the list on screen, and what the user's
-// rights leave enabled.
+// rights and the table of commands not built yet leave enabled.
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 
 #include "datasettablemodel.h"
 #include "editingbar.h"
 #include "mainmenu.h"
 #include "tfibdataset.h"
 #include "tfmain.h"
+#include "unbuiltcommands.h"
 
 ListCommands* TfMain::currentCommands() {
     const std::optional<MainList> list = currentList();
     return list ? &m_services.lists[index(*list)] : nullptr;
 }
-
-namespace {
-void run(const std::function<void()>& command) {
-    if (command) command();
-}
-}  // namespace
 
 void TfMain::SBDodajClick() {
     ListCommands* commands = currentCommands();
@@ -28,7 +24,7 @@ void TfMain::SBDodajClick() {
         m_copyMode = false;
         return;
     }
-    run(commands->add);
+    commands->add();
 }
 
 void TfMain::SBKopiujClick() {
@@ -43,40 +39,45 @@ void TfMain::SBEdytujClick() {
         SBPodgladClick();
         return;
     }
-    if (ListCommands* commands = currentCommands()) run(commands->edit);
+    if (ListCommands* commands = currentCommands()) commands->edit();
 }
 
 void TfMain::SBPodgladClick() {
+    // Enter and a double click come here when "Edytuj" is off; a list without its
+    // preview (not built, or no right to view) shows nothing.
+    if (!m_editingBar->podglad->isEnabled()) return;
     const std::optional<MainList> list = currentList();
     if (!list) return;
     const DataSetTableModel* shown = model(*list);
     if (shown && (!shown->dataSet()->isOpen() || shown->dataSet()->isEmpty())) return;
-    run(m_services.lists[index(*list)].preview);
+    m_services.lists[index(*list)].preview();
 }
 
 void TfMain::SBUsunClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->remove);
+    if (ListCommands* commands = currentCommands()) commands->remove();
 }
 
 void TfMain::SBSzukajClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->search);
+    if (ListCommands* commands = currentCommands()) commands->search();
 }
 
 void TfMain::SBDrukujClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->print);
+    if (ListCommands* commands = currentCommands()) commands->print();
 }
 
 void TfMain::SBCSVClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->exportCsv);
+    if (ListCommands* commands = currentCommands()) commands->exportCsv();
 }
 
 void TfMain::SBSumyClick() {
-    if (ListCommands* commands = currentCommands()) run(commands->sums);
+    if (ListCommands* commands = currentCommands()) commands->sums();
 }
 
 void TfMain::setEditingButtons(bool viewAllowed, bool editAllowed) {
     m_editingBar->setAllowed(viewAllowed, editAllowed);
-    if (currentList() == MainList::Deadlines) m_editingBar->disableAddAndCopy();
+    const std::optional<MainList> list = currentList();
+    if (list == MainList::Deadlines) m_editingBar->disableAddAndCopy();
+    if (list) m_editingBar->disableUnbuilt(grid(*list)->objectName());
 }
 
 void TfMain::applyRights() {
@@ -105,6 +106,17 @@ void TfMain::applyRights() {
     gate({menu.notes}, has(Right::Notes));
     gate({menu.checkDeadlines}, has(Right::DeadlineChecks));
     gate({menu.options, menu.tool[TconfigPP::kArchiverTool]}, true);
+    disableUnbuiltControls();
+}
+
+void TfMain::disableUnbuiltControls() {
+    for (const UnbuiltCommand& command : unbuiltCommands()) {
+        if (command.place != objectName()) continue;
+        if (auto* action = findChild<QAction*>(command.control))
+            action->setEnabled(false);
+        else if (auto* widget = findChild<QWidget*>(command.control))
+            widget->setEnabled(false);
+    }
 }
 
 void TfMain::reloadRights(const QString& userName) {

@@ -55,5 +55,5 @@ void TfMain::resetListControls() {
     m_datePickerFrom->setDate(today());
     m_datePickerTo->setDate(today());
     for (QCheckBox* attachment : m_reportAttachments) attachment->setChecked(true);
-    if (m_services.resetReportControls) m_services.resetReportControls();
+    m_services.resetReportControls();
 }

@@ -15,7 +15,10 @@ namespace {
 
 void setCaptionColour(QAbstractButton* button, bool current) {
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, current ? Qt::white : Qt::black);
+    // A button the rights or an unbuilt feature turn off keeps the style's grey caption.
+    const QColor caption = current ? Qt::white : Qt::black;
+    palette.setColor(QPalette::Active, QPalette::ButtonText, caption);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, caption);
     button->setPalette(palette);
     QFont font = button->font();
     font.setBold(current);
@@ -85,7 +88,7 @@ void TfMain::SBStartClick() {
     m_pages->setCurrentWidget(m_startPage);
     const bool summary = m_rights.has(Right::OrderSummary);
     m_summaryPanel->setVisible(summary);
-    if (summary && m_services.refreshOrderSummary) m_services.refreshOrderSummary();
+    if (summary) m_services.refreshOrderSummary();
 }
 
 void TfMain::SBZleceniaClick() {
@@ -136,7 +139,7 @@ void TfMain::SBFirmsClick() {
 void TfMain::SBBibliotekaClick() {
     markCurrentDictionary(m_dictionaryButtons[0]);
     showDictionariesStart();
-    if (m_services.showDictionaries) m_services.showDictionaries();
+    m_services.showDictionaries();
 }
 
 void TfMain::SBDaneFirmyClick() {
@@ -144,7 +147,7 @@ void TfMain::SBDaneFirmyClick() {
     // The own company's editor reads through the contractor list's data set, so no
     // list stays on screen behind it.
     showDictionariesStart();
-    if (m_services.editOwnCompany) m_services.editOwnCompany();
+    m_services.editOwnCompany();
 }
 
 void TfMain::SBRaportyClick() {
@@ -158,7 +161,7 @@ void TfMain::SBRaportyClick() {
     QCheckBox* deadlines = m_reportAttachments[1];
     deadlines->setEnabled(m_rights.has(Right::DeadlinesRead));
     if (!deadlines->isEnabled()) deadlines->setChecked(false);
-    if (m_services.refreshReportLookups) m_services.refreshReportLookups();
+    m_services.refreshReportLookups();
 }
 
 void TfMain::showReportsSubPage(int index) {
@@ -167,5 +170,5 @@ void TfMain::showReportsSubPage(int index) {
 }
 
 void TfMain::SBFiszkaClick() {
-    if (m_services.showScratchPad) m_services.showScratchPad();
+    m_services.showScratchPad();
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "deadlinestest.h"
+#include "unbuiltcommands.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ using Tab = TfZlecenia::ListTab;
 
 class DeadlineCommands : public DeadlinesTest {
 protected:
+    // The printout and the export of the lists are not built; these tests hold for their
+    // buttons and entries once they are. unbuilt_commands_test.cpp checks them off now.
+    UnbuiltCommandsOverride everythingBuilt;
+
     void SetUp() override {
         DeadlinesTest::SetUp();
         addDeadline(5, 1, 20100320);

@@ -18,6 +18,7 @@
 #include "ordereditortest.h"
 #include "orderlisttest.h"
 #include "orderoperations.h"
+#include "unbuiltcommands.h"
 
 namespace {
 
@@ -313,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListRefusal,
 // Deadlines are added only inside an order: "Dodaj" and "Kopiuj" stay off for a user
 // with every right, and calling them does nothing.
 TEST_F(DeadlineListTest, AddAndCopyStayDisabledEvenWithEveryRight) {
+    // Even once "Drukuj" is built, which the table of commands not built turns off now.
+    UnbuiltCommandsOverride everythingBuilt;
     showDeadlines();
     const EditingBar& bar = main().editingBar();
     for (QWidget* off : {static_cast<QWidget*>(bar.dodaj), static_cast<QWidget*>(bar.kopiuj)})

@@ -7,11 +7,17 @@
 #include <QTabBar>
 
 #include "positionstest.h"
+#include "unbuiltcommands.h"
+#include "wiringfaults.h"
 
 namespace {
 
 class PositionCommands : public PositionsTest {
 protected:
+    // The printout and the export of the list are not built; these tests hold for their
+    // buttons and entries once they are. unbuilt_commands_test.cpp checks them off now.
+    UnbuiltCommandsOverride everythingBuilt;
+
     void SetUp() override {
         PositionsTest::SetUp();
         addPosition(5, 1, 3, "Projekt");
@@ -251,11 +257,17 @@ TEST_F(PositionCommands, ButtonsAndEntriesCarryTheirCaptionsHintsAndKeys) {
     EXPECT_EQ(entries, expectedEntries);
 }
 
-TEST_F(PositionCommands, ExportAndPrintCallTheirHooksAndDoNothingWithoutThem) {
+TEST_F(PositionCommands, ExportAndPrintCallTheirHooksAndReportAWiringFaultWithoutThem) {
     positions->setPrint({});
-    control<QAbstractButton>("SBCSVPozycje")->click();
-    control<QAbstractButton>("SBDrukujPozycje")->click();
-    entry("popupCSVPozycji")->trigger();
+    {
+        WiringFaultRecorder faults;
+        control<QAbstractButton>("SBCSVPozycje")->click();
+        control<QAbstractButton>("SBDrukujPozycje")->click();
+        entry("popupCSVPozycji")->trigger();
+        EXPECT_EQ(faults.take(),
+                  (QStringList{"ListTabOperations::exportCsv", "ListTabOperations::print",
+                               "ListTabOperations::exportCsv"}));
+    }
 
     int exported = 0;
     positions->setExportCsv([&] { ++exported; });

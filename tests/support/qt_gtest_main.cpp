@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "errorwindow.h"
+#include "wiringfaults.h"
 
 // Every test program runs real widgets on the offscreen platform, so a test
 // never needs a display and never shows a window to anybody.
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QApplication app(argc, argv);
     installErrorWindow();
+    installFailingOnWiringFaults();
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include "editingbar.h"
 #include "mainwindowtest.h"
 #include "qtprinters.h"
+#include "unbuiltcommands.h"
 
 namespace {
 
@@ -165,7 +166,12 @@ struct ButtonCase {
     bool addAndCopy;
 };
 
-class EditingButtons : public MainWindowTest, public ::testing::WithParamInterface<ButtonCase> {};
+class EditingButtons : public MainWindowTest, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    // The rights as they gate each command once it is built; what is not built yet is
+    // off whatever the rights (unbuilt_commands_test.cpp).
+    UnbuiltCommandsOverride everythingBuilt;
+};
 
 TEST_P(EditingButtons, FollowTheRightsOfTheListOnScreen) {
     const ButtonCase& c = GetParam();
@@ -209,6 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The bar, the context menu, Enter and double click reach the list on screen.
 class CommandDispatch : public MainWindowTest {
 protected:
+    // Every command dispatched as it will be once built; the lists' commands here are
+    // stand-ins that note their calls.
+    UnbuiltCommandsOverride everythingBuilt;
+
     void SetUp() override {
         MainWindowTest::SetUp();
         makeWindows();

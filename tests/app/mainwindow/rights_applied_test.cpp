@@ -5,6 +5,7 @@
 #include "mainmenu.h"
 #include "mainwindowtest.h"
 #include "qtprinters.h"
+#include "unbuiltcommands.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ struct GateCase {
 
 class RightsApplied : public MainWindowTest, public ::testing::WithParamInterface<GateCase> {
 protected:
+    // The rights as they gate each entry once its feature is built; what is not built yet
+    // is off whatever the rights (unbuilt_commands_test.cpp).
+    UnbuiltCommandsOverride everythingBuilt;
+
     bool enabled(const QString& name) {
         if (auto* action = main().findChild<QAction*>(name)) return action->isEnabled();
         if (auto* widget = main().findChild<QWidget*>(name)) return widget->isEnabled();
@@ -82,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AdminHasEveryEntryAndAnotherLoginAppliesItsOwnRights) {
+    UnbuiltCommandsOverride everythingBuilt;
     ASSERT_TRUE(startAs());
     for (const QString& name : kAllGated) {
         auto* action = main().findChild<QAction*>(name);

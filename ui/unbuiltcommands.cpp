@@ -1,0 +1,83 @@
+#include "unbuiltcommands.h"
+
+#include <initializer_list>
+
+namespace {
+
+// The commands of a list's editing bar and context menu, by the bar's buttons.
+const std::initializer_list<const char*> kEveryListCommand = {"SBPodglad", "SBDodaj",  "SBEdytuj",
+                                                              "SBUsun",    "SBKopiuj", "SBSzukaj",
+                                                              "SBCSV",     "SBDrukuj", "SBSumy"};
+
+// The lists with their own printout and export: the main window's three built lists and
+// the order editor's positions, deadlines and history.
+const std::initializer_list<const char*> kBuiltLists = {
+    "firmsGrid", "terminarzGrid", "zleceniaGrid", "pozycjeGrid", "terminyGrid", "historiaGrid"};
+const std::initializer_list<const char*> kMainWindow = {"TfMain"};
+
+struct Feature {
+    const char* name;
+    std::initializer_list<const char*> places;
+    std::initializer_list<const char*> controls;
+};
+
+// Each feature not built yet, with where its commands sit and their controls. When a
+// feature is built, its row goes and its commands are wired.
+const Feature kNotBuilt[] = {
+    {"the program options window", kMainWindow, {"menuOpcje"}},
+    {"users and rights", kMainWindow, {"menuUzytkownicy"}},
+    {"deadline checks", kMainWindow, {"menuCheckTerms"}},
+    {"notes", kMainWindow, {"menuNotatnik"}},
+    {"bulk deletion", kMainWindow, {"menuHurtoweUsuwanie"}},
+    {"bulk deactivation of deadlines", kMainWindow, {"menuHurtowaDeaktywacja"}},
+    {"employee import", kMainWindow, {"menuImportPracownikow"}},
+    {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
+    // The preset tool entry starts the archiver, which is not in the program's folder.
+    {"the Stashwell archiver", kMainWindow, {"tool15"}},
+    {"grid layouts", kMainWindow, {"menuDomyslneSzerokosci"}},
+    {"the scratch pad", kMainWindow, {"SBFiszka", "menuFiszka"}},
+    {"the tip of the day", kMainWindow, {"menuPoradaDnia"}},
+    // Their lists are shown; adding, changing and everything else are not built.
+    {"employees", {"osobowaGrid"}, kEveryListCommand},
+    {"services and goods", {"uslugiGrid"}, kEveryListCommand},
+    {"record printouts", kBuiltLists, {"SBDrukuj"}},
+    {"CSV export", kBuiltLists, {"SBCSV"}},
+    {"column sums", {"firmsGrid", "terminarzGrid", "zleceniaGrid"}, {"SBSumy"}},
+};
+
+std::vector<UnbuiltCommand> programTable() {
+    std::vector<UnbuiltCommand> table;
+    for (const Feature& feature : kNotBuilt)
+        for (const char* place : feature.places)
+            for (const char* control : feature.controls)
+                table.push_back({QString::fromLatin1(place), QString::fromLatin1(control),
+                                 QString::fromLatin1(feature.name)});
+    return table;
+}
+
+const std::vector<UnbuiltCommand>*& tableInForce() {
+    static const std::vector<UnbuiltCommand> program = programTable();
+    static const std::vector<UnbuiltCommand>* inForce = &program;
+    return inForce;
+}
+
+}  // namespace
+
+const std::vector<UnbuiltCommand>& unbuiltCommands() {
+    return *tableInForce();
+}
+
+bool isUnbuilt(const QString& place, const QString& control) {
+    for (const UnbuiltCommand& command : unbuiltCommands())
+        if (command.place == place && command.control == control) return true;
+    return false;
+}
+
+UnbuiltCommandsOverride::UnbuiltCommandsOverride(std::vector<UnbuiltCommand> table)
+    : m_table(std::move(table)), m_previous(tableInForce()) {
+    tableInForce() = &m_table;
+}
+
+UnbuiltCommandsOverride::~UnbuiltCommandsOverride() {
+    tableInForce() = m_previous;
+}
