@@ -27,7 +27,8 @@ public:
     // Parameters are known from the text alone and can be set before the
     // transaction starts.
     QStringList paramNames();
-    // Setting a name sets every occurrence of it in the text. Unknown names throw.
+    // Setting a name sets every occurrence of it in the text. Unknown names throw
+    // DatabaseUsageError; a text value the database cannot hold, DatabaseError.
     void setParamText(const QString& name, const QString& value);
     void setParamInteger(const QString& name, qint64 value);
     void setParamFloat(const QString& name, double value);

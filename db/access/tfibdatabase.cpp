@@ -61,7 +61,7 @@ void TFIBDatabase::setConnected(bool connected) {
         m_native->handle = handle;
     } else {
         for (TFIBTransaction* transaction : QList(m_transactions))
-            if (transaction->isActive()) transaction->rollback();
+            transaction->endWithConnection(false);
         SqlStatement::releaseAll(this);
         isc_detach_database(status, &m_native->handle);
         fbstatus::check(status);
@@ -72,15 +72,7 @@ void TFIBDatabase::setConnected(bool connected) {
 
 void TFIBDatabase::closeByForce() {
     const bool wasConnected = isConnected();
-    for (TFIBTransaction* transaction : QList(m_transactions)) {
-        if (!transaction->isActive()) continue;
-        try {
-            transaction->rollback();
-        } catch (...) {
-        }
-        // The server may be gone with the transaction on it.
-        if (transaction->isActive()) transaction->forget();
-    }
+    for (TFIBTransaction* transaction : QList(m_transactions)) transaction->endWithConnection(true);
     SqlStatement::releaseAll(this);
     if (m_native->handle) {
         ISC_STATUS_ARRAY status;
@@ -92,7 +84,7 @@ void TFIBDatabase::closeByForce() {
 
 void TFIBDatabase::createDatabase() {
     if (isConnected())
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Nie można utworzyć bazy danych przy otwartym połączeniu."));
     const QString lines = m_parameters.join(u'\n');
     if (!win1250::canEncode(lines))
@@ -117,7 +109,7 @@ void TFIBDatabase::createDatabase() {
 void TFIBDatabase::dropDatabase() {
     if (!isConnected()) fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
     for (TFIBTransaction* transaction : QList(m_transactions))
-        if (transaction->isActive()) transaction->rollback();
+        transaction->endWithConnection(false);
     SqlStatement::releaseAll(this);
     ISC_STATUS_ARRAY status;
     isc_drop_database(status, &m_native->handle);

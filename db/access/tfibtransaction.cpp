@@ -35,6 +35,7 @@ TFIBTransaction::TFIBTransaction(TFIBDatabase* database, const QStringList& para
         // The connection ends every transaction before it goes; what is left is a
         // handle that died with the attachment.
         connect(m_database, &QObject::destroyed, this, [this] {
+            if (isActive()) m_endedUnderCaller = true;
             m_native->handle = 0;
             m_database = nullptr;
         });
@@ -69,8 +70,10 @@ void* TFIBTransaction::nativeHandle() {
 }
 
 void TFIBTransaction::start() {
-    if (isActive()) fbstatus::raiseLayerError(QStringLiteral("Transakcja jest już aktywna."));
-    if (!m_database || !m_database->isConnected())
+    if (isActive()) fbstatus::raiseUsageError(QStringLiteral("Transakcja jest już aktywna."));
+    if (!m_database)
+        fbstatus::raiseUsageError(QStringLiteral("Transakcja nie ma połączenia z bazą danych."));
+    if (!m_database->isConnected())
         fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
     QByteArray block = transactionParameterBlock(m_parameters);
     TransactionElement element{static_cast<isc_db_handle*>(m_database->nativeHandle()),
@@ -81,10 +84,15 @@ void TFIBTransaction::start() {
     markUsed();
     fbstatus::check(status);
     m_native->handle = handle;
+    m_endedUnderCaller = false;
+}
+
+void TFIBTransaction::requireActive() const {
+    if (!isActive()) fbstatus::raiseNotActive(m_endedUnderCaller);
 }
 
 void TFIBTransaction::commit() {
-    if (!isActive()) fbstatus::raiseNotActive();
+    requireActive();
     notifyEnding();
     ISC_STATUS_ARRAY status;
     isc_commit_transaction(status, &m_native->handle);
@@ -105,6 +113,21 @@ void TFIBTransaction::rollback() {
     notifyEnded();
 }
 
+void TFIBTransaction::endWithConnection(bool byForce) {
+    if (!isActive()) return;
+    if (byForce) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+        // The server may be gone with the transaction on it.
+        forget();
+    } else {
+        rollback();
+    }
+    m_endedUnderCaller = true;
+}
+
 void TFIBTransaction::setActive(bool active) {
     if (active == isActive()) return;
     if (active)
@@ -117,6 +140,7 @@ void TFIBTransaction::forget() {
     if (!isActive()) return;
     notifyEnding();
     m_native->handle = 0;
+    m_endedUnderCaller = true;
     notifyEnded();
 }
 
@@ -140,6 +164,7 @@ void TFIBTransaction::onTick() {
         // A transaction the server no longer answers for is as good as ended.
         forget();
     }
+    m_endedUnderCaller = true;
     emit timedOut();
 }
 

@@ -39,10 +39,10 @@ public:
     void setTimeout(int milliseconds);
 
     bool isActive() const;
-    // Throws DatabaseError when already active or when the server refuses.
+    // Throws DatabaseUsageError when already active or without a connection object,
+    // DatabaseError when not connected or when the server refuses.
     void start();
-    // Throws when not active: the work is lost (the idle timeout or a lost
-    // connection ended the transaction), and the text says "Transaction is not active".
+    // Throws when not active (see requireActive).
     void commit();
     // Does nothing when not active, so that error paths can always roll back.
     void rollback();
@@ -52,12 +52,22 @@ public:
     // Every server call made in this transaction resets its idle time.
     void markUsed() { m_idle = false; }
 
+    // Throws when not active, with a text that says "Transaction is not active". Ended
+    // under its caller (the idle timeout, a lost, closed or dropped connection) the work is
+    // lost: a DatabaseError, which the program reads as a sign of a lost connection. Never
+    // started, or ended by the caller's own commit or rollback: a DatabaseUsageError.
+    void requireActive() const;
+
     void attachUser(TransactionUser* user);
     void detachUser(TransactionUser* user);
 
     // Ends the transaction without asking the server, after the connection was
     // lost or closed by force.
     void forget();
+
+    // Ends an active transaction because its connection detaches, is dropped or was lost:
+    // rolled back, or with byForce forgotten when the server no longer answers.
+    void endWithConnection(bool byForce);
 
     void* nativeHandle();
 
@@ -74,6 +84,7 @@ private:
     QStringList m_parameters;
     int m_timeout = 0;
     bool m_idle = false;
+    bool m_endedUnderCaller = false;
     QTimer m_idleTimer;
     QList<TransactionUser*> m_users;
     struct Native;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "creationscript.h"
-#include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "datamoduletest.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST_F(DataModuleAuxiliary, SystemValuesInTheWriteTransactionFollowItsEnd) {
             dataModule.DBFTransaction.rollback();
         EXPECT_EQ(dataModule.readSystemValue("NRZLE", "NUMER"), commit ? "17" : "0");
     }
-    EXPECT_THROW(dataModule.writeSystemValueInWrite("NRZLE", "NUMER", "18"), DatabaseError)
+    EXPECT_THROW(dataModule.writeSystemValueInWrite("NRZLE", "NUMER", "18"), DatabaseUsageError)
         << "no transaction of its own";
     expectNoReport();
 }

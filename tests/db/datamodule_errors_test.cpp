@@ -20,6 +20,10 @@ protected:
 
 TEST_F(DataModuleErrors, EachOperationReportsWithItsCodeAndGivesItsNeutralResult) {
     TmyDataBase& m = dataModule;
+    // As the deadline check gives it its text.
+    m.DBFCheckTerminarz.setSelectSql(
+        {"SELECT IDTERMINY FROM TERMINY WHERE DATATERMINU <= "
+         ":IDATAOD AND DATATERMINU > :IDATADO"});
     struct Case {
         const char* operation;
         std::function<bool()> neutral;

@@ -7,6 +7,7 @@
 
 #include "coretest.h"
 #include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "qtprinters.h"
 #include "tfibdataset.h"
 
@@ -97,7 +98,7 @@ TEST(Attach, FailureThrowsAndLeavesTheConnectionClosed) {
     FreshDatabase fresh;
     database.setLocation(fresh.location());
     database.parameters() = {"user_name=SYSDBA", "role=ADMIN"};
-    EXPECT_THROW(database.setConnected(true), DatabaseError);
+    EXPECT_THROW(database.setConnected(true), DatabaseUsageError);
     EXPECT_FALSE(database.isConnected());
 }
 
@@ -186,8 +187,8 @@ TEST_F(Connection, DataSetsAndStatementsOutliveTheirConnectionObject) {
     transaction.reset();
     EXPECT_EQ(list.transaction(), nullptr);
     EXPECT_EQ(query.transaction(), nullptr);
-    EXPECT_THROW(list.open(), DatabaseError);
-    EXPECT_THROW(query.execute(), DatabaseError);
+    EXPECT_THROW(list.open(), DatabaseUsageError);
+    EXPECT_THROW(query.execute(), DatabaseUsageError);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "coretest.h"
 #include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "qtprinters.h"
 #include "tfibdataset.h"
 
@@ -34,7 +35,7 @@ TEST_F(TransactionTest, StartCommitRollbackAndSetActive) {
     EXPECT_FALSE(transaction.isActive());
     transaction.start();
     EXPECT_TRUE(transaction.isActive());
-    EXPECT_THROW(transaction.start(), DatabaseError);
+    EXPECT_THROW(transaction.start(), DatabaseUsageError);
     EXPECT_TRUE(transaction.isActive()) << "the failed start left it running";
     insert(transaction, 1);
     transaction.commit();
@@ -44,7 +45,7 @@ TEST_F(TransactionTest, StartCommitRollbackAndSetActive) {
     try {
         transaction.commit();
         FAIL() << "no error";
-    } catch (const DatabaseError& error) {
+    } catch (const DatabaseUsageError& error) {
         EXPECT_TRUE(error.text().contains("Transaction is not active"));
     }
     EXPECT_NO_THROW(transaction.rollback());
@@ -60,7 +61,7 @@ TEST_F(TransactionTest, StartCommitRollbackAndSetActive) {
 
 TEST_F(TransactionTest, UnknownParameterKeepsItFromStarting) {
     TFIBTransaction transaction(&database, {"isc_tpb_read", "isc_tpb_readonly"});
-    EXPECT_THROW(transaction.start(), DatabaseError);
+    EXPECT_THROW(transaction.start(), DatabaseUsageError);
     EXPECT_FALSE(transaction.isActive());
 }
 
