@@ -5,14 +5,14 @@
 #include "messages.h"
 #include "tautonumber.h"
 #include "tmydatabase.h"
-#include "writetransaction.h"
+#include "transactionscope.h"
 
 const QString kCounterChangedMessage = QStringLiteral(
     "Ostatnio użyty numer został zmieniony w międzyczasie. Jeśli chcesz go nadal zmienić, "
     "wprowadź pożądaną wartość ponownie.");
 
 NumberingFields loadNumberingFields(TAutoNumber& numbering) {
-    WriteTransaction transaction(numbering.data().DBFTransaction);
+    TransactionScope transaction(numbering.data().DBFTransaction);
     numbering.LoadSettings();
     transaction.commit();
     return {numbering.Enabled, numbering.ResetEnabled, numbering.ResetYearly,
@@ -28,7 +28,7 @@ NumberingSaveOutcome saveNumberingFields(TAutoNumber& numbering, const Numbering
     if (periodChanged) numbering.ResetYearly = fields.resetYearly;
 
     try {
-        WriteTransaction transaction(numbering.data().DBFTransaction);
+        TransactionScope transaction(numbering.data().DBFTransaction);
         bool counterTyped = false;
         // Counter is what the field showed when the window opened (or after the last
         // clash), so an untouched field never overwrites the stored counter.

@@ -4,7 +4,7 @@
 #include "errorlog.h"
 #include "messages.h"
 #include "tmydatabase.h"
-#include "writetransaction.h"
+#include "transactionscope.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool deleteCurrentOrder(TmyDataBase& dataModule, bool askFirst) {
     TFIBQuery& sql = dataModule.DBFWorkingSQL;
     long long failureCode = kOrderDeleteErrorCode;
     try {
-        WriteTransaction transaction(dataModule.DBFTransaction);
+        TransactionScope transaction(dataModule.DBFTransaction);
         sql.setSql(dataModule.DBFUZlecenia.deleteSql);
         sql.setParamInteger(QStringLiteral("KEYIDZLECENIA"), key);
         sql.execute();

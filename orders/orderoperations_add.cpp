@@ -10,8 +10,8 @@
 #include "tfzlecenia.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
+#include "transactionscope.h"
 #include "updateholders.h"
-#include "writetransaction.h"
 
 namespace {
 constexpr int kOrderKeyType = 3;
@@ -61,7 +61,7 @@ void OrderOperations::AddOrder() {
 void OrderOperations::offerAutomaticNumber() {
     m_editor.resetAutoNumberBox();
     try {
-        WriteTransaction transaction(m_dataModule.DBFTransaction);
+        TransactionScope transaction(m_dataModule.DBFTransaction);
         // Read afresh: another workstation may have switched the numbering meanwhile.
         m_numbering.LoadSettings();
         if (m_numbering.Enabled) {
@@ -77,7 +77,7 @@ void OrderOperations::offerAutomaticNumber() {
 
 std::optional<QString> OrderOperations::previewNumber(bool reportFailure) {
     try {
-        WriteTransaction transaction(m_dataModule.DBFTransaction);
+        TransactionScope transaction(m_dataModule.DBFTransaction);
         const QString number = m_numbering.PreviewNumber();
         transaction.commit();
         return number;
@@ -90,7 +90,7 @@ std::optional<QString> OrderOperations::previewNumber(bool reportFailure) {
 OrderOperations::InsertResult OrderOperations::insertOrder(const CopySource& copy, qint64& newKey) {
     TFIBQuery& sql = m_dataModule.DBFWorkingSQL;
     try {
-        WriteTransaction transaction(m_dataModule.DBFTransaction);
+        TransactionScope transaction(m_dataModule.DBFTransaction);
         // The number is produced again now: another workstation may have taken the one
         // shown. Preview and take run in this one transaction, so they agree.
         const bool automatic = m_numbering.Enabled && m_editor.autoNumberTicked();

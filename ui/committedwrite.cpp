@@ -3,13 +3,13 @@
 #include "databaseerror.h"
 #include "errorlog.h"
 #include "tmydatabase.h"
-#include "writetransaction.h"
+#include "transactionscope.h"
 
 bool writeCommitted(TmyDataBase& dataModule, const QStringList& sql,
                     const std::function<void(TFIBQuery&)>& bind, qint64 errorCode) {
     TFIBQuery& statement = dataModule.DBFWorkingSQL;
     try {
-        WriteTransaction transaction(dataModule.DBFTransaction);
+        TransactionScope transaction(dataModule.DBFTransaction);
         statement.setSql(sql);
         bind(statement);
         statement.execute();

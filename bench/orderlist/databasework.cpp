@@ -11,7 +11,7 @@
 #include "resourceusage.h"
 #include "tautonumber.h"
 #include "tmydatabase.h"
-#include "writetransaction.h"
+#include "transactionscope.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ int openOrder(TmyDataBase& data, qint64 key) {
 int saveOrder(TmyDataBase& data, TAutoNumber& numbering) {
     qint64 key = -1;
     try {
-        WriteTransaction transaction(data.DBFTransaction);
+        TransactionScope transaction(data.DBFTransaction);
         const QString number = numbering.PreviewNumber();
         if (data.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA")))
             return -1;
@@ -216,7 +216,7 @@ DatabaseWork measureDatabaseWork(const QString& database, int repeats, QString* 
     TAutoNumber numbering;
     numbering.setDataModule(&data);
     try {
-        WriteTransaction transaction(data.DBFTransaction);
+        TransactionScope transaction(data.DBFTransaction);
         numbering.LoadSettings();
         transaction.commit();
     } catch (const DatabaseError& failure) {
