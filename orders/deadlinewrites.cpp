@@ -20,21 +20,23 @@ std::optional<qint64> insertDeadline(TmyDataBase& dataModule, qint64 idzlecenia,
 bool updateDeadline(TmyDataBase& dataModule, qint64 idterminy, const DeadlineRecord& deadline,
                     qint64 errorCode) {
     return writeCommitted(
-        dataModule, dataModule.DBFUTerminy.updateSql,
-        [&](TFIBQuery& sql) {
-            bindDeadline(sql, deadline);
-            sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
-        },
-        errorCode);
+               dataModule, dataModule.DBFUTerminy.updateSql,
+               [&](TFIBQuery& sql) {
+                   bindDeadline(sql, deadline);
+                   sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
+               },
+               errorCode)
+        .has_value();
 }
 
 bool deleteDeadline(TmyDataBase& dataModule, qint64 idterminy, qint64 errorCode) {
     return writeCommitted(
-        dataModule, dataModule.DBFUTerminy.deleteSql,
-        [idterminy](TFIBQuery& sql) {
-            sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
-        },
-        errorCode);
+               dataModule, dataModule.DBFUTerminy.deleteSql,
+               [idterminy](TFIBQuery& sql) {
+                   sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
+               },
+               errorCode)
+        .has_value();
 }
 
 }  // namespace deadlinewrites

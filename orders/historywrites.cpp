@@ -20,21 +20,23 @@ std::optional<qint64> insertEntry(TmyDataBase& dataModule, qint64 idzlecenia,
 bool updateEntry(TmyDataBase& dataModule, qint64 idhistoria, const HistoryRecord& entry,
                  qint64 errorCode) {
     return writeCommitted(
-        dataModule, dataModule.DBFUHistoria.updateSql,
-        [&](TFIBQuery& sql) {
-            bindHistoryEntry(sql, entry);
-            sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
-        },
-        errorCode);
+               dataModule, dataModule.DBFUHistoria.updateSql,
+               [&](TFIBQuery& sql) {
+                   bindHistoryEntry(sql, entry);
+                   sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
+               },
+               errorCode)
+        .has_value();
 }
 
 bool deleteEntry(TmyDataBase& dataModule, qint64 idhistoria, qint64 errorCode) {
     return writeCommitted(
-        dataModule, dataModule.DBFUHistoria.deleteSql,
-        [idhistoria](TFIBQuery& sql) {
-            sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
-        },
-        errorCode);
+               dataModule, dataModule.DBFUHistoria.deleteSql,
+               [idhistoria](TFIBQuery& sql) {
+                   sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
+               },
+               errorCode)
+        .has_value();
 }
 
 }  // namespace historywrites

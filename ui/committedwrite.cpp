@@ -1,38 +1,30 @@
 #include "committedwrite.h"
 
-#include "databaseerror.h"
+#include "databaseaction.h"
 #include "errorlog.h"
 #include "tmydatabase.h"
-#include "transactionscope.h"
 
-bool writeCommitted(TmyDataBase& dataModule, const QStringList& sql,
-                    const std::function<void(TFIBQuery&)>& bind, qint64 errorCode) {
+std::optional<int> writeCommitted(TmyDataBase& dataModule, const QStringList& sql,
+                                  const std::function<void(TFIBQuery&)>& bind, qint64 errorCode) {
     TFIBQuery& statement = dataModule.DBFWorkingSQL;
-    try {
-        TransactionScope transaction(dataModule.DBFTransaction);
+    return runInTransaction(dataModule.DBFTransaction, {.code = errorCode}, [&] {
         statement.setSql(sql);
         bind(statement);
         statement.execute();
-        statement.close();
-        transaction.commit();
-        return true;
-    } catch (const DatabaseError& error) {
-        statement.close();
-        errorlog::reportError(error.text(), true, errorCode);
-        return false;
-    }
+        return statement.rowsAffected();
+    });
 }
 
 std::optional<qint64> insertCommitted(TmyDataBase& dataModule, int keyType,
                                       const QString& noKeyMessage, const QStringList& sql,
                                       const std::function<void(TFIBQuery&, qint64 key)>& bind,
                                       qint64 errorCode) {
-    const int key = dataModule.newKey(keyType);
-    if (key == -1) {
+    const std::optional<int> key = dataModule.newKey(keyType);
+    if (!key) {
         errorlog::reportError(noKeyMessage, true, errorCode);
         return std::nullopt;
     }
-    const bool written = writeCommitted(
-        dataModule, sql, [&bind, key](TFIBQuery& statement) { bind(statement, key); }, errorCode);
-    return written ? std::optional<qint64>(key) : std::nullopt;
+    const auto bindWithKey = [&bind, key](TFIBQuery& statement) { bind(statement, *key); };
+    if (!writeCommitted(dataModule, sql, bindWithKey, errorCode)) return std::nullopt;
+    return *key;
 }

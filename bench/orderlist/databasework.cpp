@@ -90,8 +90,8 @@ int orderListScreen(TmyDataBase& data, const QString& column, bool ascending,
 // What the order editor reads before it shows an order: the order by its key through
 // the list's select, then its positions, deadlines and history.
 int openOrder(TmyDataBase& data, qint64 key) {
-    std::optional<OrderRecord> order;
-    if (!readOrder(data, key, order) || !order) return -1;
+    const std::optional<std::optional<OrderRecord>> order = readOrder(data, key);
+    if (!order || !*order) return -1;
     int rows = 1;
     for (ListId list : {ListId::Pozycje, ListId::Terminy, ListId::Historia}) {
         data.queryParam(list).fragments = {QStringLiteral("AND IDZLECENIA=%1").arg(key)};
@@ -109,11 +109,13 @@ int saveOrder(TmyDataBase& data, TAutoNumber& numbering) {
     try {
         TransactionScope transaction(data.DBFTransaction);
         const QString number = numbering.PreviewNumber();
-        if (data.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA")))
+        if (data.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))
+                .value_or(true))
             return -1;
         numbering.TakeNumber();
-        key = data.newKey(kOrderKeyType);
-        if (key == -1) return -1;
+        const std::optional<int> newKey = data.newKey(kOrderKeyType);
+        if (!newKey) return -1;
+        key = *newKey;
         OrderRecord order;
         order.nrZlecenia = number;
         order.zleceniodawca = 3;
