@@ -24,7 +24,7 @@ std::optional<qint64> ContractorWrites::insert(const ContractorRecord& record) {
 }
 
 bool ContractorWrites::update(qint64 idfirmy, const ContractorRecord& record, qint64 errorCode) {
-    const std::optional<int> changed = writeCommitted(
+    const std::optional<int> changed = writeCommittedRows(
         m_dataModule, m_dataModule.DBFUFirms.updateSql,
         [&](TFIBQuery& query) {
             query.setParamInteger(QStringLiteral("KEYIDFIRMY"), idfirmy);
@@ -43,12 +43,9 @@ bool ContractorWrites::update(qint64 idfirmy, const ContractorRecord& record, qi
 
 bool ContractorWrites::remove(qint64 idfirmy) {
     return writeCommitted(
-               m_dataModule, m_dataModule.DBFUFirms.deleteSql,
-               [&](TFIBQuery& query) {
-                   query.setParamInteger(QStringLiteral("KEYIDFIRMY"), idfirmy);
-               },
-               kDeleteErrorCode)
-        .has_value();
+        m_dataModule, m_dataModule.DBFUFirms.deleteSql,
+        [&](TFIBQuery& query) { query.setParamInteger(QStringLiteral("KEYIDFIRMY"), idfirmy); },
+        kDeleteErrorCode);
 }
 
 bool ContractorWrites::nameTaken(const QString& nazwa, std::optional<qint64> editedKey) {

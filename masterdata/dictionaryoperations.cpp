@@ -30,19 +30,17 @@ std::optional<qint64> DictionaryOperations::addEntry(const QString& dictionaryCo
 bool DictionaryOperations::updateEntry(qint64 kod, const QString& dictionaryCode,
                                        const QString& opis, const QString& uzup1) {
     return writeCommitted(
-               m_dataModule, m_dataModule.DBFUDictionary.updateSql,
-               [&](TFIBQuery& query) {
-                   query.setParamInteger(QStringLiteral("KEYKOD"), kod);
-                   setTexts(query, dictionaryCode, opis, uzup1);
-               },
-               kWriteErrorCode)
-        .has_value();
+        m_dataModule, m_dataModule.DBFUDictionary.updateSql,
+        [&](TFIBQuery& query) {
+            query.setParamInteger(QStringLiteral("KEYKOD"), kod);
+            setTexts(query, dictionaryCode, opis, uzup1);
+        },
+        kWriteErrorCode);
 }
 
 bool DictionaryOperations::deleteEntry(qint64 kod) {
     return writeCommitted(
-               m_dataModule, m_dataModule.DBFUDictionary.deleteSql,
-               [&](TFIBQuery& query) { query.setParamInteger(QStringLiteral("KEYKOD"), kod); },
-               kDeleteErrorCode)
-        .has_value();
+        m_dataModule, m_dataModule.DBFUDictionary.deleteSql,
+        [&](TFIBQuery& query) { query.setParamInteger(QStringLiteral("KEYKOD"), kod); },
+        kDeleteErrorCode);
 }

@@ -20,23 +20,21 @@ std::optional<qint64> insertDeadline(TmyDataBase& dataModule, qint64 idzlecenia,
 bool updateDeadline(TmyDataBase& dataModule, qint64 idterminy, const DeadlineRecord& deadline,
                     qint64 errorCode) {
     return writeCommitted(
-               dataModule, dataModule.DBFUTerminy.updateSql,
-               [&](TFIBQuery& sql) {
-                   bindDeadline(sql, deadline);
-                   sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
-               },
-               errorCode)
-        .has_value();
+        dataModule, dataModule.DBFUTerminy.updateSql,
+        [&](TFIBQuery& sql) {
+            bindDeadline(sql, deadline);
+            sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
+        },
+        errorCode);
 }
 
 bool deleteDeadline(TmyDataBase& dataModule, qint64 idterminy, qint64 errorCode) {
     return writeCommitted(
-               dataModule, dataModule.DBFUTerminy.deleteSql,
-               [idterminy](TFIBQuery& sql) {
-                   sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
-               },
-               errorCode)
-        .has_value();
+        dataModule, dataModule.DBFUTerminy.deleteSql,
+        [idterminy](TFIBQuery& sql) {
+            sql.setParamInteger(QStringLiteral("KEYIDTERMINY"), idterminy);
+        },
+        errorCode);
 }
 
 }  // namespace deadlinewrites

@@ -20,23 +20,21 @@ std::optional<qint64> insertEntry(TmyDataBase& dataModule, qint64 idzlecenia,
 bool updateEntry(TmyDataBase& dataModule, qint64 idhistoria, const HistoryRecord& entry,
                  qint64 errorCode) {
     return writeCommitted(
-               dataModule, dataModule.DBFUHistoria.updateSql,
-               [&](TFIBQuery& sql) {
-                   bindHistoryEntry(sql, entry);
-                   sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
-               },
-               errorCode)
-        .has_value();
+        dataModule, dataModule.DBFUHistoria.updateSql,
+        [&](TFIBQuery& sql) {
+            bindHistoryEntry(sql, entry);
+            sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
+        },
+        errorCode);
 }
 
 bool deleteEntry(TmyDataBase& dataModule, qint64 idhistoria, qint64 errorCode) {
     return writeCommitted(
-               dataModule, dataModule.DBFUHistoria.deleteSql,
-               [idhistoria](TFIBQuery& sql) {
-                   sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
-               },
-               errorCode)
-        .has_value();
+        dataModule, dataModule.DBFUHistoria.deleteSql,
+        [idhistoria](TFIBQuery& sql) {
+            sql.setParamInteger(QStringLiteral("KEYIDHISTORIA"), idhistoria);
+        },
+        errorCode);
 }
 
 }  // namespace historywrites

@@ -100,13 +100,12 @@ void OrderOperations::editOrder(qint64 idzlecenia, bool justAdded) {
 bool OrderOperations::updateOrder(qint64 idzlecenia) {
     const OrderRecord order = m_editor.record();
     return writeCommitted(
-               m_dataModule, m_dataModule.DBFUZlecenia.updateSql,
-               [&](TFIBQuery& sql) {
-                   bindOrder(sql, order);
-                   sql.setParamInteger(QStringLiteral("KEYIDZLECENIA"), idzlecenia);
-               },
-               kUpdateErrorCode)
-        .has_value();
+        m_dataModule, m_dataModule.DBFUZlecenia.updateSql,
+        [&](TFIBQuery& sql) {
+            bindOrder(sql, order);
+            sql.setParamInteger(QStringLiteral("KEYIDZLECENIA"), idzlecenia);
+        },
+        kUpdateErrorCode);
 }
 
 void OrderOperations::PreviewOrder() {

@@ -19,21 +19,19 @@ std::optional<qint64> PositionOperations::insertRecord(qint64 idzlecenia) {
 bool PositionOperations::updateRecord(qint64 idpozycje) {
     const PositionRecord position = m_window.record();
     return writeCommitted(
-               m_dataModule, m_dataModule.DBFUPozycje.updateSql,
-               [&](TFIBQuery& sql) {
-                   bindPosition(sql, position);
-                   sql.setParamInteger(QStringLiteral("KEYIDPOZYCJE"), idpozycje);
-               },
-               kUpdateErrorCode)
-        .has_value();
+        m_dataModule, m_dataModule.DBFUPozycje.updateSql,
+        [&](TFIBQuery& sql) {
+            bindPosition(sql, position);
+            sql.setParamInteger(QStringLiteral("KEYIDPOZYCJE"), idpozycje);
+        },
+        kUpdateErrorCode);
 }
 
 bool PositionOperations::deleteRecord(qint64 idpozycje) {
     return writeCommitted(
-               m_dataModule, m_dataModule.DBFUPozycje.deleteSql,
-               [idpozycje](TFIBQuery& sql) {
-                   sql.setParamInteger(QStringLiteral("KEYIDPOZYCJE"), idpozycje);
-               },
-               kDeleteErrorCode)
-        .has_value();
+        m_dataModule, m_dataModule.DBFUPozycje.deleteSql,
+        [idpozycje](TFIBQuery& sql) {
+            sql.setParamInteger(QStringLiteral("KEYIDPOZYCJE"), idpozycje);
+        },
+        kDeleteErrorCode);
 }

@@ -4,8 +4,9 @@
 #include "errorlog.h"
 #include "tmydatabase.h"
 
-std::optional<int> writeCommitted(TmyDataBase& dataModule, const QStringList& sql,
-                                  const std::function<void(TFIBQuery&)>& bind, qint64 errorCode) {
+std::optional<int> writeCommittedRows(TmyDataBase& dataModule, const QStringList& sql,
+                                      const std::function<void(TFIBQuery&)>& bind,
+                                      qint64 errorCode) {
     TFIBQuery& statement = dataModule.DBFWorkingSQL;
     return runInTransaction(dataModule.DBFTransaction, {.code = errorCode}, [&] {
         statement.setSql(sql);
@@ -13,6 +14,11 @@ std::optional<int> writeCommitted(TmyDataBase& dataModule, const QStringList& sq
         statement.execute();
         return statement.rowsAffected();
     });
+}
+
+bool writeCommitted(TmyDataBase& dataModule, const QStringList& sql,
+                    const std::function<void(TFIBQuery&)>& bind, qint64 errorCode) {
+    return writeCommittedRows(dataModule, sql, bind, errorCode).has_value();
 }
 
 std::optional<qint64> insertCommitted(TmyDataBase& dataModule, int keyType,

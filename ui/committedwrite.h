@@ -13,8 +13,13 @@ class TmyDataBase;
 // number of rows it changed - 0 when the row is no longer there, which only the caller can
 // judge - or nothing after a database error, which is rolled back and reported with the
 // operation's own code; the caller then leaves its list as it was.
-std::optional<int> writeCommitted(TmyDataBase& dataModule, const QStringList& sql,
-                                  const std::function<void(TFIBQuery&)>& bind, qint64 errorCode);
+std::optional<int> writeCommittedRows(TmyDataBase& dataModule, const QStringList& sql,
+                                      const std::function<void(TFIBQuery&)>& bind,
+                                      qint64 errorCode);
+
+// The same for a caller that needs to know only whether the write went through.
+bool writeCommitted(TmyDataBase& dataModule, const QStringList& sql,
+                    const std::function<void(TFIBQuery&)>& bind, qint64 errorCode);
 
 // The insert of a new row under a key taken from GET_KEY for keyType, which bind writes
 // into the statement with the other values. No key is told like a failure, reported with

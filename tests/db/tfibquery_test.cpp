@@ -281,19 +281,25 @@ TEST_F(QueryTest, ParametersSurviveATextChangeThatKeepsTheirNames) {
     EXPECT_EQ(query.field("ID").asInteger(), 1);
 }
 
+// The text of the error of type Error that run throws; empty when it throws none.
+template <typename Error>
+QString textOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Error& error) {
+        return error.text();
+    }
+    return {};
+}
+
 // After the caller's own commit, or without any transaction, it is a fault of the program.
 TEST_F(QueryTest, ExecutingOutsideAnActiveTransactionThrows) {
     query.setSql({"SELECT ID FROM KARTA"});
     query.execute();
     transaction.commit();
     EXPECT_FALSE(query.isOpen()) << "the commit closed the statement";
-    try {
-        query.execute();
-        FAIL() << "no error";
-    } catch (const DatabaseUsageError& error) {
-        EXPECT_TRUE(error.text().contains("Transaction is not active"))
-            << error.text().toStdString();
-    }
+    EXPECT_TRUE(
+        textOf<DatabaseUsageError>([&] { query.execute(); }).contains("Transaction is not active"));
     TFIBQuery without(&database);
     without.setSql({"SELECT ID FROM KARTA"});
     EXPECT_THROW(without.execute(), DatabaseUsageError);
@@ -307,13 +313,8 @@ TEST_F(QueryTest, ExecutingInATransactionTheTimeoutEndedIsADatabaseError) {
     ASSERT_TRUE(timedOut.wait(2000));
     transaction.setTimeout(0);
     query.setSql({"SELECT ID FROM KARTA"});
-    try {
-        query.execute();
-        FAIL() << "no error";
-    } catch (const DatabaseError& error) {
-        EXPECT_TRUE(error.text().contains("Transaction is not active"))
-            << error.text().toStdString();
-    }
+    EXPECT_TRUE(
+        textOf<DatabaseError>([&] { query.execute(); }).contains("Transaction is not active"));
     EXPECT_THROW(transaction.commit(), DatabaseError);
     transaction.start();
     transaction.commit();

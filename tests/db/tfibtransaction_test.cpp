@@ -215,15 +215,7 @@ TEST_F(LostConnection, ForgetEndsTheTransactionWithoutTheServer) {
     list.open();
     ASSERT_FALSE(list.allFetched());
     TFIBQuery query(&database, &transaction);
-    query.setSql({"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"});
-    query.execute();
-    const qint64 attachment = query.field(0).asInteger();
-
-    TFIBDatabase administrator;
-    m_fresh.connect(administrator);
-    runCommitted(administrator,
-                 {QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                      .arg(attachment)});
+    cutConnectionOf(query);
     EXPECT_THROW(query.execute(), DatabaseError);
 
     WatchingUser watcher(transaction);

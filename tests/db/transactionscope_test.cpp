@@ -108,14 +108,7 @@ TEST_F(ScopeOnALostConnection, LeavingForgetsTheTransactionWithoutAnError) {
     TFIBQuery query(&database, &transaction);
     try {
         TransactionScope scope(transaction);
-        query.setSql({"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"});
-        query.execute();
-        const qint64 attachment = query.field(0).asInteger();
-        TFIBDatabase administrator;
-        m_fresh.connect(administrator);
-        runCommitted(administrator,
-                     {QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                          .arg(attachment)});
+        cutConnectionOf(query);
         query.execute();
         FAIL() << "the connection answered after it was cut";
     } catch (const DatabaseError&) {

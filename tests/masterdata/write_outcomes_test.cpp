@@ -47,7 +47,7 @@ TEST_F(WriteOutcomes, AKeyThatGetKeyHandsOutAsMinusOneIsNoKeyAndNoError) {
 TEST_F(WriteOutcomes, TheCommittedWriteGivesTheRowsItChangedOrNothingAfterAnError) {
     run({"INSERT INTO SLOWNIK (KOD, IDSLOWNIK, OPIS) VALUES (500, 'RDKON', 'Hurt')"});
     const auto removeEntry = [&](const QStringList& sql, qint64 kod) {
-        return writeCommitted(
+        return writeCommittedRows(
             dataModule, sql, [kod](TFIBQuery& query) { query.setParamInteger("KEYKOD", kod); },
             4711);
     };
