@@ -14,11 +14,6 @@ namespace {
 // The server takes SQL_TEXT parameters of at most this many bytes.
 constexpr qsizetype kMaxTextParameter = 32767;
 
-std::vector<SqlStatement*>& registry() {
-    static std::vector<SqlStatement*> statements;
-    return statements;
-}
-
 XSQLDA* newSqlda(int variables) {
     variables = std::max(1, variables);
     auto* sqlda = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(variables)));
@@ -48,18 +43,10 @@ void SqlStatement::SqldaDeleter::operator()(XSQLDA* sqlda) const {
     std::free(sqlda);
 }
 
-SqlStatement::SqlStatement() {
-    registry().push_back(this);
-}
+SqlStatement::SqlStatement() = default;
 
 SqlStatement::~SqlStatement() {
     releaseHandle();
-    std::erase(registry(), this);
-}
-
-void SqlStatement::releaseAll(TFIBDatabase* database) noexcept {
-    for (SqlStatement* statement : registry())
-        if (statement->m_database == database) statement->releaseHandle();
 }
 
 void SqlStatement::setDatabase(TFIBDatabase* database) {

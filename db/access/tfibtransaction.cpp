@@ -30,16 +30,7 @@ TFIBTransaction::TFIBTransaction(TFIBDatabase* database, const QStringList& para
       m_parameters(parameters),
       m_native(std::make_unique<Native>()) {
     connect(&m_idleTimer, &QTimer::timeout, this, &TFIBTransaction::onTick);
-    if (m_database) {
-        m_database->registerTransaction(this);
-        // The connection ends every transaction before it goes; what is left is a
-        // handle that died with the attachment.
-        connect(m_database, &QObject::destroyed, this, [this] {
-            if (isActive()) m_endedUnderCaller = true;
-            m_native->handle = 0;
-            m_database = nullptr;
-        });
-    }
+    if (m_database) m_database->registerTransaction(this);
 }
 
 TFIBTransaction::~TFIBTransaction() {
@@ -50,7 +41,7 @@ TFIBTransaction::~TFIBTransaction() {
         }
         if (isActive()) forget();
     }
-    if (m_database) m_database->unregisterTransaction(this);
+    if (m_database) m_database->transactionGone(this);
 }
 
 void TFIBTransaction::setTimeout(int milliseconds) {
@@ -144,12 +135,11 @@ void TFIBTransaction::forget() {
     notifyEnded();
 }
 
-void TFIBTransaction::attachUser(TransactionUser* user) {
-    if (user && !m_users.contains(user)) m_users.append(user);
-}
-
-void TFIBTransaction::detachUser(TransactionUser* user) {
-    m_users.removeAll(user);
+void TFIBTransaction::forgetConnection() {
+    // Ended by the connection before it goes; a handle left would have died with it.
+    if (isActive()) m_endedUnderCaller = true;
+    m_native->handle = 0;
+    m_database = nullptr;
 }
 
 void TFIBTransaction::onTick() {
@@ -169,11 +159,9 @@ void TFIBTransaction::onTick() {
 }
 
 void TFIBTransaction::notifyEnding() {
-    for (TransactionUser* user : QList(m_users))
-        if (m_users.contains(user)) user->transactionEnding();
+    if (m_database) m_database->transactionEnding(this);
 }
 
 void TFIBTransaction::notifyEnded() {
-    for (TransactionUser* user : QList(m_users))
-        if (m_users.contains(user)) user->transactionEnded();
+    if (m_database) m_database->transactionEnded(this);
 }

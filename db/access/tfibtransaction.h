@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -8,19 +7,11 @@
 
 class TFIBDatabase;
 
-// Something that runs in a transaction (a statement or a data set) and must let
-// go of its server cursor before the transaction ends.
-class TransactionUser {
-public:
-    virtual ~TransactionUser() = default;
-    virtual void transactionEnding() = 0;
-    virtual void transactionEnded() {}
-};
-
 // A transaction on one connection. Its parameters are the names of the client
 // library's transaction options ("isc_tpb_read", "isc_tpb_wait",
 // "isc_tpb_read_committed", ...), put into the parameter block in the listed order;
-// no names means the server default (concurrency, wait, read-write).
+// no names means the server default (concurrency, wait, read-write). Its connection
+// tells the statements that run in it of its end (RegisteredStatement).
 class TFIBTransaction : public QObject {
     Q_OBJECT
 public:
@@ -58,9 +49,6 @@ public:
     // started, or ended by the caller's own commit or rollback: a DatabaseUsageError.
     void requireActive() const;
 
-    void attachUser(TransactionUser* user);
-    void detachUser(TransactionUser* user);
-
     // Ends the transaction without asking the server, after the connection was
     // lost or closed by force.
     void forget();
@@ -68,6 +56,8 @@ public:
     // Ends an active transaction because its connection detaches, is dropped or was lost:
     // rolled back, or with byForce forgotten when the server no longer answers.
     void endWithConnection(bool byForce);
+    // The connection object is going; the transaction, ended already, is left without one.
+    void forgetConnection();
 
     void* nativeHandle();
 
@@ -86,7 +76,6 @@ private:
     bool m_idle = false;
     bool m_endedUnderCaller = false;
     QTimer m_idleTimer;
-    QList<TransactionUser*> m_users;
     struct Native;
     std::unique_ptr<Native> m_native;
 };

@@ -71,13 +71,15 @@ TEST_F(TransactionTest, ReadTransactionRefusesWrites) {
     EXPECT_THROW(insert(transaction, 1), DatabaseError);
 }
 
-// Records what its transaction looked like when it was told of the end.
-class WatchingUser : public TransactionUser {
+// Stands in the connection's registry as a statement does, and records what its
+// transaction looked like when it was told of the end.
+class WatchingUser : public RegisteredStatement {
 public:
     explicit WatchingUser(TFIBTransaction& transaction) : m_transaction(transaction) {
-        transaction.attachUser(this);
+        transaction.database()->registerStatement(this);
     }
-    ~WatchingUser() override { m_transaction.detachUser(this); }
+    ~WatchingUser() override { m_transaction.database()->unregisterStatement(this); }
+    TFIBTransaction* transaction() const override { return &m_transaction; }
     void transactionEnding() override {
         events.append(m_transaction.isActive() ? "ending, active" : "ending, ended");
     }
