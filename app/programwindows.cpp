@@ -1,8 +1,7 @@
 #include "programwindows.h"
 
+#include "databaseaction.h"
 #include "databaseconfiguration.h"
-#include "databaseerror.h"
-#include "errorlog.h"
 #include "featuresnotbuilt.h"
 #include "orderfilterbar.h"
 
@@ -114,18 +113,11 @@ void ProgramWindows::wireOrderNumbering() {
     // A database that cannot answer now asks nothing: the counter goes on as it is, and
     // the next start asks again.
     services.orderNumberResetDue = [&numbering] {
-        try {
-            return numbering.IsResetDue();
-        } catch (const DatabaseError& error) {
-            errorlog::reportError(error.text(), true, kResetCheckErrorCode);
-            return false;
-        }
+        return runDatabaseAction({.code = kResetCheckErrorCode},
+                                 [&numbering] { return numbering.IsResetDue(); })
+            .value_or(false);
     };
     services.resetOrderNumber = [&numbering] {
-        try {
-            numbering.ResetCounter();
-        } catch (const DatabaseError& error) {
-            errorlog::reportError(error.text(), true, kResetErrorCode);
-        }
+        runDatabaseAction({.code = kResetErrorCode}, [&numbering] { numbering.ResetCounter(); });
     };
 }

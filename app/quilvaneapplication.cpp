@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "databaseusageerror.h"
 #include "errorwindow.h"
 #include "unexpectederror.h"
 
@@ -14,6 +15,10 @@ QuilvaneApplication::QuilvaneApplication(int& argc, char** argv) : QApplication(
 bool QuilvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const DatabaseUsageError& error) {
+        const int osError = errno;
+        handleProgramFault(QString::fromLatin1(receiver->metaObject()->className()), error.text(),
+                           osError);
     } catch (const std::exception& error) {
         const int osError = errno;
         handleUnexpectedError(QString::fromLatin1(receiver->metaObject()->className()),

@@ -11,8 +11,7 @@
 #include <QValidator>
 
 #include "applicationend.h"
-#include "databaseerror.h"
-#include "errorlog.h"
+#include "databaseaction.h"
 #include "tmydatabase.h"
 #include "windows1250validator.h"
 
@@ -145,43 +144,35 @@ void TfLogin::attemptLogin() {
     if (name.trimmed().isEmpty() || password.trimmed().size() < 3) {
         failAttempt();
     } else {
-        QString description;
-        switch (checkCredentials(name, password, description)) {
-            case Check::Found:
-                m_user = {name, description};
-                m_loggedIn = true;
-                accept();
-                return;
-            case Check::NotFound:
-                failAttempt();
-                break;
-            case Check::Failed:
-                break;
+        const std::optional<std::optional<QString>> user = checkCredentials(name, password);
+        if (user && *user) {
+            m_user = {name, **user};
+            m_loggedIn = true;
+            accept();
+            return;
         }
+        if (user) failAttempt();
     }
     m_userField->selectAll();
     m_userField->setFocus();
     if (m_failedAttempts >= kMaxFailedAttempts) reject();
 }
 
-TfLogin::Check TfLogin::checkCredentials(const QString& name, const QString& password,
-                                         QString& description) {
+std::optional<std::optional<QString>> TfLogin::checkCredentials(const QString& name,
+                                                                const QString& password) {
     TFIBDataSet& login = m_dataModule.DBFLogin;
-    try {
+    const ActionFailure failure{.code = kLoginErrorCode, .cleanup = [&] { login.close(); }};
+    return runDatabaseAction(failure, [&]() -> std::optional<QString> {
         login.close();
         // As typed: leading blanks and letter case are part of the name and password.
         login.setParamText(QStringLiteral("NAZWA"), name);
         login.setParamText(QStringLiteral("HASLO"), password);
         login.open();
-        const bool found = !login.isEmpty();
-        if (found) description = login.field(QStringLiteral("OPIS")).asString();
+        std::optional<QString> description;
+        if (!login.isEmpty()) description = login.field(QStringLiteral("OPIS")).asString();
         login.close();
-        return found ? Check::Found : Check::NotFound;
-    } catch (const DatabaseError& error) {
-        login.close();
-        errorlog::reportError(error.text(), true, kLoginErrorCode);
-        return Check::Failed;
-    }
+        return description;
+    });
 }
 
 void TfLogin::failAttempt() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "hook.h"
 #include "loggedinuser.h"
@@ -57,10 +58,11 @@ protected:
 
 private:
     void prepareForOpening();
-    // The database's answer: true when the name and password belong to a user, whose
-    // description is then put into description. Database errors are reported here.
-    enum class Check { Found, NotFound, Failed };
-    Check checkCredentials(const QString& name, const QString& password, QString& description);
+    // The database's answer: the description of the user whom the name and password
+    // belong to, none when they belong to nobody, and nothing at all after a database
+    // error, which is reported here.
+    std::optional<std::optional<QString>> checkCredentials(const QString& name,
+                                                           const QString& password);
     void failAttempt();
     void endProgram();
     void configureDatabase();

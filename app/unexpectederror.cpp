@@ -7,13 +7,25 @@
 #include "errorlog.h"
 #include "messages.h"
 
+namespace {
+
+QString detailOf(const QString& reporterClass, int osError) {
+    return QStringLiteral(" (") + reporterClass + QStringLiteral("; ") + QString::number(osError) +
+           QLatin1Char(')');
+}
+
+}  // namespace
+
+void handleProgramFault(const QString& reporterClass, const QString& message, int osError) {
+    errorlog::reportError(message + detailOf(reporterClass, osError), true, 0);
+}
+
 void handleUnexpectedError(const QString& reporterClass, const QString& message, int osError) {
-    const QString detail = QStringLiteral(" (") + reporterClass + QStringLiteral("; ") +
-                           QString::number(osError) + QLatin1Char(')');
     if (!message.contains(QLatin1String("Transaction is not active"))) {
-        errorlog::reportError(message + detail, true, 0);
+        handleProgramFault(reporterClass, message, osError);
         return;
     }
+    const QString detail = detailOf(reporterClass, osError);
     errorlog::writeLine(QStringLiteral("[0000731233]  ") + message + detail);
     const bool close = ask(
         QStringLiteral("Błąd"),

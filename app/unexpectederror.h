@@ -10,3 +10,7 @@
 // cannot go on safely, so the user is asked whether to close it at once (exit
 // code 1, nothing saved). Any other error is reported and the program goes on.
 void handleUnexpectedError(const QString& reporterClass, const QString& message, int osError);
+
+// A fault of the program (a DatabaseUsageError): reported as any other unexpected error,
+// and never taken for a lost connection, whatever its text says.
+void handleProgramFault(const QString& reporterClass, const QString& message, int osError);

@@ -7,6 +7,7 @@
 #include "tfibdatabase.h"
 #include "tfibquery.h"
 #include "tfibtransaction.h"
+#include "transactionscope.h"
 
 namespace {
 
@@ -43,15 +44,13 @@ bool createDatabaseFromScript(TFIBDatabase& DB, TFIBTransaction& Trans, TFIBQuer
         sql.close();
         sql.clearSql();
         for (const QString& statement : scriptStatements(script)) {
-            step = 4;
-            if (Trans.isActive()) Trans.rollback();
             step = 5;
-            Trans.start();
+            TransactionScope transaction(Trans, TransactionScope::Leftover::RolledBack);
             step = 6;
             sql.addLine(statement);
             sql.execute();
             step = 7;
-            Trans.commit();
+            transaction.commit();
             step = 8;
             sql.close();
             sql.clearSql();
@@ -59,10 +58,7 @@ bool createDatabaseFromScript(TFIBDatabase& DB, TFIBTransaction& Trans, TFIBQuer
         }
         return true;
     } catch (const DatabaseError& error) {
-        try {
-            if (Trans.isActive()) Trans.rollback();
-        } catch (const DatabaseError&) {
-        }
+        // Logged in a form of its own, without a window: the database window tells the user.
         errorlog::writeLine(
             logLine(kScriptFailedCode, QStringLiteral("log:%1 ").arg(step) + error.text()));
         if (databaseMade) {

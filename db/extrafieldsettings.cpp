@@ -27,10 +27,11 @@ void loadExtraFieldSettings(TconfigPP& config, TmyDataBase& database) {
     if (!database.FBDataBase.isConnected()) return;
     for (const ExtraField& field : kExtraFields) {
         // Case matters: "t" is not "T".
-        config.*field.used = database.readSystemValue(kKind, QString::fromLatin1(field.usedKey)) ==
-                             QStringLiteral("T");
+        config.*field.used = database.readSystemValue(kKind, QString::fromLatin1(field.usedKey))
+                                 .value_or(QString()) == QStringLiteral("T");
         config.*field.caption =
-            database.readSystemValue(kKind, QString::fromLatin1(field.captionKey));
+            database.readSystemValue(kKind, QString::fromLatin1(field.captionKey))
+                .value_or(QString());
     }
 }
 

@@ -1,13 +1,12 @@
 #include "tmydatabase.h"
 
-#include "databaseerror.h"
+#include "databaseaction.h"
 #include "errorlog.h"
 #include "lookups.h"
 #include "tmydatabase_support.h"
 #include "updateholders.h"
 
 using tmydatabase::ControlsDisabled;
-using tmydatabase::rollbackAfterError;
 
 namespace {
 
@@ -150,12 +149,7 @@ bool TmyDataBase::connect(const QString& location, const QString& user, const QS
 }
 
 void TmyDataBase::closeAll() {
-    if (FBDataBase.isConnected()) {
-        try {
-            FBDataBase.closeByForce();
-        } catch (const DatabaseError&) {
-        }
-    }
+    FBDataBase.closeByForce();
     for (auto it = m_dataSets.crbegin(); it != m_dataSets.crend(); ++it) (*it)->close();
     DBFWorkingSQL.close();
     autoNumberSQL.close();
@@ -190,13 +184,13 @@ TqueryParam& TmyDataBase::queryParam(ListId id) {
 template <typename Matches>
 bool TmyDataBase::locate(TFIBDataSet& dataSet, qint64 errorCode, Matches matches) {
     ControlsDisabled scan(dataSet);
-    try {
-        for (dataSet.first(); !dataSet.eof(); dataSet.next())
-            if (matches()) return true;
-    } catch (const DatabaseError& error) {
-        errorlog::reportError(error.text(), true, errorCode);
-    }
-    return false;
+    return runDatabaseAction({.code = errorCode},
+                             [&] {
+                                 for (dataSet.first(); !dataSet.eof(); dataSet.next())
+                                     if (matches()) return true;
+                                 return false;
+                             })
+        .value_or(false);
 }
 
 bool TmyDataBase::locateInteger(TFIBDataSet& dataSet, const QString& column, qint64 value) {
@@ -215,22 +209,17 @@ QString TmyDataBase::flagToText(bool flag) {
     return flag ? QStringLiteral("T") : QStringLiteral("N");
 }
 
-int TmyDataBase::newKey(int genType) {
-    int key = -1;
-    try {
-        DBFGetKey.close();
-        DBFGetKeyTransaction.start();
-        DBFGetKey.prepare();
-        DBFGetKey.setParamInteger(QStringLiteral("GENTYPE"), genType);
-        DBFGetKey.open();
-        // An unknown type gives no row, which is no key either.
-        if (!DBFGetKey.isEmpty()) key = int(DBFGetKey.field(0).asInteger());
-        DBFGetKeyTransaction.commit();
-    } catch (const DatabaseError& error) {
-        // Rolled back so that the next request can start the transaction again.
-        rollbackAfterError(DBFGetKeyTransaction);
-        errorlog::reportError(error.text(), true, 79001);
-        return -1;
-    }
-    return key;
+std::optional<int> TmyDataBase::newKey(int genType) {
+    DBFGetKey.close();
+    const std::optional<std::optional<int>> key =
+        runInTransaction(DBFGetKeyTransaction, {.code = 79001}, [&]() -> std::optional<int> {
+            DBFGetKey.prepare();
+            DBFGetKey.setParamInteger(QStringLiteral("GENTYPE"), genType);
+            DBFGetKey.open();
+            // An unknown type gives no row; a procedure that hands out -1 has no key either.
+            if (DBFGetKey.isEmpty()) return std::nullopt;
+            const int taken = int(DBFGetKey.field(0).asInteger());
+            return taken == -1 ? std::nullopt : std::optional<int>(taken);
+        });
+    return key.value_or(std::nullopt);
 }

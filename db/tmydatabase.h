@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "displayhooks.h"
 #include "fieldvalue.h"
@@ -14,8 +15,6 @@
 #include "tfibdataset.h"
 #include "tfibquery.h"
 #include "tfibtransaction.h"
-
-class DatabaseError;
 
 // The sort and filter state of one list, kept for the run: the list's own
 // operations write the filter fragments, each empty or a condition beginning with
@@ -41,8 +40,9 @@ struct ContractorFilter {
 // The one data module of the program: the connection, its four transactions, the
 // statements every write and auxiliary read goes through, every list and lookup data
 // set, the lists' sort and filter state, and the generic operations the windows call.
-// Every operation catches database errors itself, reports them with its own code and
-// returns its neutral result; other errors pass through.
+// Every operation runs as a database action (databaseaction.h): a database error is
+// reported with the operation's own code and the result is empty - nullopt, false, a
+// closed list; faults of the program (DatabaseUsageError) pass through.
 class TmyDataBase : public QObject {
     Q_OBJECT
 public:
@@ -95,19 +95,22 @@ public:
     static bool flagFromField(const FieldValue& value);
     static QString flagToText(bool flag);
 
-    // Auxiliary operations, each in a transaction of its own.
-    // true also when the test itself fails: callers then refuse rather than duplicate.
-    bool exists(const QString& value, const QString& table, const QString& column);
-    QString readSystemValue(const QString& kind, const QString& key);
+    // Auxiliary operations, each in a transaction of its own (auxiliaryread.h).
+    // nullopt when the test itself failed, which is told to nobody: each caller decides
+    // (one that must not duplicate a value refuses it).
+    std::optional<bool> exists(const QString& value, const QString& table, const QString& column);
+    std::optional<QString> readSystemValue(const QString& kind, const QString& key);
     bool writeSystemValue(const QString& kind, const QString& key, const QString& value);
     bool deleteByIntegerKey(qint64 value, const QString& table, const QString& column);
-    int nextLp();
-    QString describeRecord(const QString& table, const QString& condition,
-                           const QStringList& columns);
-    QString describeContractor(qint64 idfirmy);
+    std::optional<int> nextLp();
+    std::optional<QString> describeRecord(const QString& table, const QString& condition,
+                                          const QStringList& columns);
+    std::optional<QString> describeContractor(qint64 idfirmy);
 
-    // A key from GET_KEY for generator type 1-7; -1 when none could be taken.
-    int newKey(int genType);
+    // A key from GET_KEY for generator type 1-7. None when GET_KEY has none for the type
+    // (no row, or -1) - an outcome for the caller to tell, not an error - and none after
+    // a failure, which is reported.
+    std::optional<int> newKey(int genType);
 
     // SYSTEM inside the caller's DBFTransaction, for the order numbering: the caller
     // started the transaction, ends it, and handles DatabaseError.
@@ -201,9 +204,6 @@ private:
                           const TqueryParam& state) const;
     template <typename Matches>
     bool locate(TFIBDataSet& dataSet, qint64 errorCode, Matches matches);
-
-    void startAuxiliary(const QString& statement);
-    void failAuxiliary(const DatabaseError& error, qint64 code);
 
     DisplayFormat m_displayFormat;
     QList<TFIBDataSet*> m_dataSets;  // in creation order

@@ -1,7 +1,5 @@
-#include "databaseerror.h"
-#include "errorlog.h"
+#include "auxiliaryread.h"
 #include "tmydatabase.h"
-#include "tmydatabase_support.h"
 
 namespace {
 
@@ -39,113 +37,62 @@ void writeSystem(TFIBQuery& query, const QString& kind, const QString& key, cons
 
 }  // namespace
 
-void TmyDataBase::startAuxiliary(const QString& statement) {
-    // An auxiliary transaction left over by an interrupted operation would refuse
-    // to start.
-    if (DBFMySqlTransaction.isActive()) DBFMySqlTransaction.rollback();
-    DBFMySqlTransaction.start();
-    mySQL.close();
-    mySQL.clearSql();
-    mySQL.addLine(statement);
+std::optional<bool> TmyDataBase::exists(const QString& value, const QString& table,
+                                        const QString& column) {
+    return readAuxiliary(*this,
+                         {QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
+                          column + QStringLiteral(" = :KEY")},
+                         {.quiet = true}, [&](TFIBQuery& query) {
+                             query.setParamText(QStringLiteral("KEY"), value);
+                             query.execute();
+                             return !query.eof();
+                         });
 }
 
-void TmyDataBase::failAuxiliary(const DatabaseError& error, qint64 code) {
-    tmydatabase::rollbackAfterError(DBFMySqlTransaction);
-    errorlog::reportError(error.text(), true, code);
-}
-
-bool TmyDataBase::exists(const QString& value, const QString& table, const QString& column) {
-    try {
-        startAuxiliary(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
-                       column + QStringLiteral(" = :KEY"));
-        mySQL.setParamText(QStringLiteral("KEY"), value);
-        mySQL.execute();
-        const bool found = !mySQL.eof();
-        mySQL.close();
-        DBFMySqlTransaction.commit();
-        return found;
-    } catch (const DatabaseError&) {
-        tmydatabase::rollbackAfterError(DBFMySqlTransaction);
-        return true;
-    }
-}
-
-QString TmyDataBase::readSystemValue(const QString& kind, const QString& key) {
-    try {
-        startAuxiliary(kSelectSystem);
-        const QString value = readSystem(mySQL, kind, key);
-        DBFMySqlTransaction.commit();
-        return value;
-    } catch (const DatabaseError& error) {
-        failAuxiliary(error, 181156);
-        return {};
-    }
+std::optional<QString> TmyDataBase::readSystemValue(const QString& kind, const QString& key) {
+    return readAuxiliary(*this, {kSelectSystem}, {.code = 181156},
+                         [&](TFIBQuery& query) { return readSystem(query, kind, key); });
 }
 
 bool TmyDataBase::writeSystemValue(const QString& kind, const QString& key, const QString& value) {
-    try {
-        startAuxiliary(kDeleteSystem);
-        writeSystem(mySQL, kind, key, value);
-        DBFMySqlTransaction.commit();
-        return true;
-    } catch (const DatabaseError& error) {
-        failAuxiliary(error, 181158);
-        return false;
-    }
+    return readAuxiliary(*this, {kDeleteSystem}, {.code = 181158},
+                         [&](TFIBQuery& query) { writeSystem(query, kind, key, value); });
 }
 
 bool TmyDataBase::deleteByIntegerKey(qint64 value, const QString& table, const QString& column) {
-    try {
-        startAuxiliary(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + column +
-                       QStringLiteral(" = ") + QString::number(value));
-        mySQL.execute();
-        mySQL.close();
-        DBFMySqlTransaction.commit();
-        return true;
-    } catch (const DatabaseError& error) {
-        failAuxiliary(error, 181211);
-        return false;
-    }
+    return readAuxiliary(*this,
+                         {QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
+                          column + QStringLiteral(" = ") + QString::number(value)},
+                         {.code = 181211}, [](TFIBQuery& query) { query.execute(); });
 }
 
-int TmyDataBase::nextLp() {
-    try {
-        startAuxiliary(QStringLiteral("SELECT MAX(LP) FROM ZLECENIA "));
-        mySQL.execute();
-        // No orders: MAX is NULL, which reads as 0.
-        const int lp = int(mySQL.field(0).asInteger()) + 1;
-        mySQL.close();
-        DBFMySqlTransaction.commit();
-        return lp;
-    } catch (const DatabaseError& error) {
-        failAuxiliary(error, 71107);
-        return 1;
-    }
+std::optional<int> TmyDataBase::nextLp() {
+    return readAuxiliary(*this, {QStringLiteral("SELECT MAX(LP) FROM ZLECENIA ")}, {.code = 71107},
+                         [](TFIBQuery& query) {
+                             query.execute();
+                             // No orders: MAX is NULL, which reads as 0.
+                             return int(query.field(0).asInteger()) + 1;
+                         });
 }
 
-QString TmyDataBase::describeRecord(const QString& table, const QString& condition,
-                                    const QStringList& columns) {
-    try {
-        startAuxiliary(QStringLiteral("SELECT * FROM ") + table);
-        mySQL.addLine(QStringLiteral(" WHERE ") + condition);
-        mySQL.execute();
-        QStringList parts;
-        if (!mySQL.eof()) {
-            for (const QString& column : columns) {
-                const QString value = mySQL.field(column).asString();
-                if (!value.trimmed().isEmpty()) parts.append(value);
+std::optional<QString> TmyDataBase::describeRecord(const QString& table, const QString& condition,
+                                                   const QStringList& columns) {
+    return readAuxiliary(
+        *this, {QStringLiteral("SELECT * FROM ") + table, QStringLiteral(" WHERE ") + condition},
+        {.code = 121929}, [&](TFIBQuery& query) {
+            query.execute();
+            QStringList parts;
+            if (!query.eof()) {
+                for (const QString& column : columns) {
+                    const QString value = query.field(column).asString();
+                    if (!value.trimmed().isEmpty()) parts.append(value);
+                }
             }
-        }
-        mySQL.close();
-        DBFMySqlTransaction.commit();
-        return parts.join(QLatin1Char(' '));
-    } catch (const DatabaseError& error) {
-        failAuxiliary(error, 121929);
-        return {};
-    }
+            return parts.join(QLatin1Char(' '));
+        });
 }
 
-QString TmyDataBase::describeContractor(qint64 idfirmy) {
+std::optional<QString> TmyDataBase::describeContractor(qint64 idfirmy) {
     return describeRecord(
         QStringLiteral("FIRMY"), QStringLiteral("IDFIRMY=") + QString::number(idfirmy),
         {QStringLiteral("NAZWA"), QStringLiteral("KODPOCZT"), QStringLiteral("MIASTO"),

@@ -1,6 +1,4 @@
-
-#include "databaseerror.h"
-#include "errorlog.h"
+#include "databaseaction.h"
 #include "schema.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
@@ -75,7 +73,7 @@ QStringList TmyDataBase::listLines(TFIBDataSet& dataSet, const ListDefinition& d
 bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definition,
                            QStringList lines, const std::function<void()>& setParameters,
                            qint64 errorCode) {
-    try {
+    return runDatabaseAction({.code = errorCode, .cleanup = [&] { dataSet.close(); }}, [&] {
         dataSet.close();
         // An unchanged text keeps its prepared statement.
         if (lines != dataSet.selectSql()) dataSet.setSelectSql(lines);
@@ -83,12 +81,7 @@ bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definitio
         // Before opening, so that a grid's first look at the rows shows them formatted.
         installDisplayHooks(dataSet, definition.displayHooks, m_displayFormat);
         dataSet.open();
-        return true;
-    } catch (const DatabaseError& error) {
-        dataSet.close();
-        errorlog::reportError(error.text(), true, errorCode);
-        return false;
-    }
+    });
 }
 
 bool TmyDataBase::refreshList(ListId id) {
@@ -135,55 +128,44 @@ bool TmyDataBase::refreshFirmsWithFilters() {
 }
 
 bool TmyDataBase::refreshDataSet(TFIBDataSet& dataSet) {
-    try {
+    const ActionFailure failure{
+        .code = 702011, .cleanup = [&] { dataSet.close(); }, .subject = dataSet.objectName()};
+    return runDatabaseAction(failure, [&] {
         dataSet.close();
         dataSet.open();
-        return true;
-    } catch (const DatabaseError& error) {
-        dataSet.close();
-        errorlog::reportError(error.text() + QLatin1Char(' ') + dataSet.objectName(), true, 702011);
-        return false;
-    }
+    });
 }
 
 bool TmyDataBase::openDictionary(const QString& dictionaryCode) {
-    try {
+    return runDatabaseAction({.code = 36, .cleanup = [&] { DBFDictionary.close(); }}, [&] {
         DBFDictionary.close();
         DBFDictionary.setParamText(QStringLiteral("IDSLOWNIK"), dictionaryCode);
         DBFDictionary.open();
-        return true;
-    } catch (const DatabaseError& error) {
-        DBFDictionary.close();
-        errorlog::reportError(error.text(), true, 36);
-        return false;
-    }
+    });
 }
 
 bool TmyDataBase::openCheckDataSet(TFIBDataSet& dataSet, int idataod, int idatado) {
-    try {
+    return runDatabaseAction({.code = 112058, .cleanup = [&] { dataSet.close(); }}, [&] {
         dataSet.close();
         dataSet.setParamInteger(QStringLiteral("IDATAOD"), idataod);
         if (idatado >= 0) dataSet.setParamInteger(QStringLiteral("IDATADO"), idatado);
         dataSet.open();
-        return true;
-    } catch (const DatabaseError& error) {
-        dataSet.close();
-        errorlog::reportError(error.text(), true, 112058);
-        return false;
-    }
+    });
 }
 
 QStringList TmyDataBase::vatChoices() {
-    QStringList choices{QString()};
-    try {
-        DBFVat.close();
-        DBFVat.open();
-        ControlsDisabled scan(DBFVat);
-        for (DBFVat.first(); !DBFVat.eof(); DBFVat.next())
-            choices.append(DBFVat.field(QStringLiteral("OPIS")).asString());
-    } catch (const DatabaseError& error) {
-        errorlog::reportError(error.text(), true, 280914);
-    }
-    return choices;
+    const QStringList none{QString()};
+    return runDatabaseAction(
+               {.code = 280914},
+               [&] {
+                   DBFVat.close();
+                   DBFVat.open();
+                   ControlsDisabled scan(DBFVat);
+                   QStringList choices = none;
+                   for (DBFVat.first(); !DBFVat.eof(); DBFVat.next())
+                       choices.append(DBFVat.field(QStringLiteral("OPIS")).asString());
+                   return choices;
+               })
+        .value_or(none);
 }
 

@@ -1,7 +1,6 @@
 #include "userrights.h"
 
-#include "databaseerror.h"
-#include "errorlog.h"
+#include "databaseaction.h"
 #include "tmydatabase.h"
 
 void UserRights::load(TmyDataBase& dataModule, const QString& userName) {
@@ -11,7 +10,11 @@ void UserRights::load(TmyDataBase& dataModule, const QString& userName) {
     }
     clear();
     TFIBDataSet& rows = dataModule.DBFRights;
-    try {
+    const ActionFailure failure{.code = kLoadErrorCode, .cleanup = [&] {
+                                    rows.close();
+                                    clear();
+                                }};
+    runDatabaseAction(failure, [&] {
         rows.close();
         rows.setParamText(QStringLiteral("NAZWA"), userName);
         rows.open();
@@ -22,9 +25,5 @@ void UserRights::load(TmyDataBase& dataModule, const QString& userName) {
             if (isNumber && code >= 0 && code < kCount) m_flags.set(code);
         }
         rows.close();
-    } catch (const DatabaseError& error) {
-        rows.close();
-        clear();
-        errorlog::reportError(error.text(), true, kLoadErrorCode);
-    }
+    });
 }

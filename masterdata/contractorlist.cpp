@@ -90,10 +90,10 @@ bool ContractorList::addContractor() {
         if (!writes.nameTaken(record.nazwa)) break;
         showInformation(kWarning, kNameTakenOnAdd);
     }
-    const qint64 key = writes.insert(record);
-    if (key == -1) return false;
-    m_addedKey = key;
-    showWritten(key);
+    const std::optional<qint64> key = writes.insert(record);
+    if (!key) return false;
+    m_addedKey = *key;
+    showWritten(*key);
     return true;
 }
 

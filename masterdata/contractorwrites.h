@@ -6,9 +6,9 @@
 struct ContractorRecord;
 class TmyDataBase;
 
-// The writes of the contractor operations, each in one write transaction through the
-// data module's write statement and the texts of DBFUFirms. A database error rolls back
-// and is reported with the operation's code; the caller is told by the result.
+// The writes of the contractor operations, each a committed write (committedwrite.h) of
+// the texts of DBFUFirms. A database error rolls back and is reported with the operation's
+// code; the caller is told by the result.
 class ContractorWrites {
 public:
     static constexpr int kKeyType = 1;
@@ -27,10 +27,11 @@ public:
 
     explicit ContractorWrites(TmyDataBase& dataModule) : m_dataModule(dataModule) {}
 
-    // The new contractor's key, or -1 after the error report.
-    qint64 insert(const ContractorRecord& record);
+    // The new contractor's key, or nothing after the report (of an error, or of no key).
+    std::optional<qint64> insert(const ContractorRecord& record);
     // Rewrites every column of the row; errorCode tells the contractor list's edit from
-    // the own company's. A row that is no longer there is an error, not a quiet nothing.
+    // the own company's. A row that is no longer there is reported (kRowGoneText), not a
+    // quiet nothing; the result is false then, as after an error.
     bool update(qint64 idfirmy, const ContractorRecord& record, qint64 errorCode);
     bool remove(qint64 idfirmy);
 

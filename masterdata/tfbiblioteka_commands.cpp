@@ -36,8 +36,9 @@ void TfBiblioteka::add(bool copy) {
         uzup1 = currentText(QStringLiteral("UZUP1"));
     }
     if (!m_editor.editEntry(dictionary.title, dictionary.label, opis, uzup1)) return;
-    const int key = m_operations.addEntry(dictionary.code, m_editor.opis(), m_editor.uzup1());
-    if (key != -1) readAndLocate(key);
+    const std::optional<qint64> key =
+        m_operations.addEntry(dictionary.code, m_editor.opis(), m_editor.uzup1());
+    if (key) readAndLocate(*key);
 }
 
 void TfBiblioteka::editEntry() {

@@ -1,10 +1,8 @@
 #include "orderdeletion.h"
 
-#include "databaseerror.h"
-#include "errorlog.h"
+#include "databaseaction.h"
 #include "messages.h"
 #include "tmydatabase.h"
-#include "writetransaction.h"
 
 namespace {
 
@@ -21,26 +19,21 @@ bool deleteCurrentOrder(TmyDataBase& dataModule, bool askFirst) {
 
     const qint64 key = orders.field(QStringLiteral("IDZLECENIA")).asInteger();
     TFIBQuery& sql = dataModule.DBFWorkingSQL;
-    long long failureCode = kOrderDeleteErrorCode;
-    try {
-        WriteTransaction transaction(dataModule.DBFTransaction);
+    ActionFailure failure{.code = kOrderDeleteErrorCode};
+    const bool deleted = runInTransaction(dataModule.DBFTransaction, failure, [&] {
         sql.setSql(dataModule.DBFUZlecenia.deleteSql);
         sql.setParamInteger(QStringLiteral("KEYIDZLECENIA"), key);
         sql.execute();
-        failureCode = kOrderChildrenDeleteErrorCode;
+        // Support staff tell a failure on the order's own lists by its code.
+        failure.code = kOrderChildrenDeleteErrorCode;
         for (const char* table : kChildTables) {
             sql.setSql({QStringLiteral("DELETE FROM %1 WHERE IDZLECENIA = %2")
                             .arg(QLatin1String(table))
                             .arg(key)});
             sql.execute();
         }
-        sql.close();
-        transaction.commit();
-    } catch (const DatabaseError& error) {
-        sql.close();
-        errorlog::reportError(error.text(), true, failureCode);
-        return false;
-    }
+    });
+    if (!deleted) return false;
     dataModule.refreshList(ListId::Zlecenia);
     return true;
 }

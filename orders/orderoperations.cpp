@@ -38,13 +38,13 @@ qint64 OrderOperations::currentKey() const {
 }
 
 std::optional<OrderRecord> OrderOperations::orderToOpen(qint64 idzlecenia) {
-    std::optional<OrderRecord> order;
-    if (!readOrder(m_dataModule, idzlecenia, order)) return std::nullopt;
-    if (!order) {
+    const std::optional<std::optional<OrderRecord>> read = readOrder(m_dataModule, idzlecenia);
+    if (!read) return std::nullopt;
+    if (!*read) {
         showInformation(QStringLiteral("Uwaga"), kOrderGoneMessage);
         m_dataModule.refreshList(ListId::Zlecenia);
     }
-    return order;
+    return *read;
 }
 
 void OrderOperations::LoadOrderIntoEditor(qint64 idzlecenia, const OrderRecord& order) {
@@ -81,8 +81,10 @@ void OrderOperations::editOrder(qint64 idzlecenia, bool justAdded) {
     for (;;) {
         if (!m_editor.showModal()) return;
         const QString number = m_editor.number();
+        // A test that failed counts as a number taken: better refused than doubled.
         if (number != order->nrZlecenia &&
-            m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))) {
+            m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))
+                .value_or(true)) {
             showInformation(QStringLiteral("Uwaga"),
                             QStringLiteral("Istnieje już zlecenie o podanym numerze"));
             continue;

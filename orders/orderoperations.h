@@ -61,8 +61,6 @@ private:
         qint64 idzlecenia = 0;
         bool positions = false;
     };
-    enum class InsertResult { Inserted, NumberRefused, Failed };
-
     bool listEmpty() const;
     qint64 currentKey() const;
     // The order read afresh; none (after a message) when it is gone or unreadable.
@@ -70,7 +68,11 @@ private:
     void editOrder(qint64 idzlecenia, bool justAdded);
     void offerAutomaticNumber();
     std::optional<QString> previewNumber(bool reportFailure);
-    InsertResult insertOrder(const CopySource& copy, qint64& newKey);
+    // The new order's key; nothing when the number was refused (after a message) or the
+    // insert failed (after the report), with everything rolled back.
+    std::optional<qint64> insertOrder(const CopySource& copy);
+    // The same, with a DatabaseError passing to insertOrder.
+    std::optional<qint64> insertAndCommit(const CopySource& copy);
     bool updateOrder(qint64 idzlecenia);
 
     TmyDataBase& m_dataModule;

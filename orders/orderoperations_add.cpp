@@ -1,6 +1,6 @@
 // Adding an order: the number previewed, checked and taken inside the saving
 // transaction, the new key, the insert and the copy of the source's positions.
-#include "databaseerror.h"
+#include "databaseaction.h"
 #include "errorlog.h"
 #include "messages.h"
 #include "orderoperations.h"
@@ -9,9 +9,8 @@
 #include "tconfigpp.h"
 #include "tfzlecenia.h"
 #include "tmydatabase.h"
-#include "tmydatabase_support.h"
+#include "transactionscope.h"
 #include "updateholders.h"
-#include "writetransaction.h"
 
 namespace {
 constexpr int kOrderKeyType = 3;
@@ -37,11 +36,11 @@ void OrderOperations::AddOrder() {
     offerAutomaticNumber();
     m_editor.applyAutoNumberBox();
 
-    qint64 key = 0;
+    std::optional<qint64> key;
     for (;;) {
         if (!m_editor.showModal()) return;
-        const InsertResult result = insertOrder(copy, key);
-        if (result == InsertResult::Inserted) break;
+        key = insertOrder(copy);
+        if (key) break;
         // Refused or undone: the window opens again with what the user typed and, when
         // the program numbers, with the number a save would take now. A failure to
         // preview it has just been reported and is not reported twice.
@@ -52,92 +51,84 @@ void OrderOperations::AddOrder() {
     m_dataModule.refreshList(ListId::Zlecenia);
     // The list's filters may leave the new order out: then the list's current row is
     // another order, which is why the order is opened by its key.
-    m_dataModule.locateInteger(m_dataModule.DBFZlecenia, QStringLiteral("IDZLECENIA"), key);
+    m_dataModule.locateInteger(m_dataModule.DBFZlecenia, QStringLiteral("IDZLECENIA"), *key);
     m_editor.setJustAdded(true);
-    editOrder(key, true);
+    editOrder(*key, true);
     m_editor.setJustAdded(false);
 }
 
 void OrderOperations::offerAutomaticNumber() {
     m_editor.resetAutoNumberBox();
-    try {
-        WriteTransaction transaction(m_dataModule.DBFTransaction);
+    const ActionFailure failure{.code = kInsertErrorCode,
+                                .cleanup = [this] { m_editor.resetAutoNumberBox(); }};
+    runInTransaction(m_dataModule.DBFTransaction, failure, [this] {
         // Read afresh: another workstation may have switched the numbering meanwhile.
         m_numbering.LoadSettings();
         if (m_numbering.Enabled) {
             m_editor.setAutoNumberBox(true, true);
             m_editor.setNumber(m_numbering.PreviewNumber());
         }
-        transaction.commit();
-    } catch (const DatabaseError& error) {
-        m_editor.resetAutoNumberBox();
-        errorlog::reportError(error.text(), true, kInsertErrorCode);
-    }
+    });
 }
 
 std::optional<QString> OrderOperations::previewNumber(bool reportFailure) {
-    try {
-        WriteTransaction transaction(m_dataModule.DBFTransaction);
-        const QString number = m_numbering.PreviewNumber();
-        transaction.commit();
-        return number;
-    } catch (const DatabaseError& error) {
-        if (reportFailure) errorlog::reportError(error.text(), true, kInsertErrorCode);
-        return std::nullopt;
-    }
+    return runInTransaction(m_dataModule.DBFTransaction,
+                            {.code = kInsertErrorCode, .quiet = !reportFailure},
+                            [this] { return m_numbering.PreviewNumber(); });
 }
 
-OrderOperations::InsertResult OrderOperations::insertOrder(const CopySource& copy, qint64& newKey) {
-    TFIBQuery& sql = m_dataModule.DBFWorkingSQL;
-    try {
-        WriteTransaction transaction(m_dataModule.DBFTransaction);
-        // The number is produced again now: another workstation may have taken the one
-        // shown. Preview and take run in this one transaction, so they agree.
-        const bool automatic = m_numbering.Enabled && m_editor.autoNumberTicked();
-        const QString number = automatic ? m_numbering.PreviewNumber() : m_editor.number();
-        // A pattern can give more than the column holds; the field would cut it short
-        // unseen, so it is refused here with the whole number.
-        if (number.size() > TfZlecenia::kNumberLength) {
-            transaction.rollback();
-            showInformation(QStringLiteral("Uwaga"),
-                            kNumberTooLongMessage.arg(number)
-                                .arg(number.size())
-                                .arg(TfZlecenia::kNumberLength));
-            return InsertResult::NumberRefused;
-        }
-        if (automatic) m_editor.setNumber(number);
-        if (m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))) {
-            transaction.rollback();
-            showInformation(
-                QStringLiteral("Uwaga"),
-                QStringLiteral("Istnieje już zlecenie o wygenerowanym/podanym numerze: ") + number +
-                    QStringLiteral(". Sprawdź konfigurację autonumeracji w opcjach "
-                                   "programu lub zmień numer zlecenia ręcznie "
-                                   "(niezalecane)."));
-            return InsertResult::NumberRefused;
-        }
-        if (automatic) m_numbering.TakeNumber();
-        const int key = m_dataModule.newKey(kOrderKeyType);
-        if (key == -1) throw DatabaseError(kNoKeyMessage, 0, 0);
+std::optional<qint64> OrderOperations::insertOrder(const CopySource& copy) {
+    return runDatabaseAction({.code = kInsertErrorCode}, [&] { return insertAndCommit(copy); })
+        .value_or(std::nullopt);
+}
 
-        sql.setSql(m_dataModule.DBFUZlecenia.insertSql);
-        sql.setParamInteger(QStringLiteral("IDZLECENIA"), key);
-        bindOrder(sql, m_editor.record());
-        sql.execute();
-        if (copy.positions) {
-            sql.setSql(positionsCopySql(key));
-            sql.setParamInteger(QStringLiteral("IDZLECENIAFROM"), copy.idzlecenia);
-            sql.execute();
-        }
-        sql.close();
-        transaction.commit();
-        newKey = key;
-        return InsertResult::Inserted;
-    } catch (const DatabaseError& error) {
-        sql.close();
-        if (m_dataModule.DBFMySqlTransaction.isActive())
-            tmydatabase::rollbackAfterError(m_dataModule.DBFMySqlTransaction);
-        errorlog::reportError(error.text(), true, kInsertErrorCode);
-        return InsertResult::Failed;
+std::optional<qint64> OrderOperations::insertAndCommit(const CopySource& copy) {
+    TFIBQuery& sql = m_dataModule.DBFWorkingSQL;
+    TransactionScope transaction(m_dataModule.DBFTransaction);
+    // The number is produced again now: another workstation may have taken the one
+    // shown. Preview and take run in this one transaction, so they agree.
+    const bool automatic = m_numbering.Enabled && m_editor.autoNumberTicked();
+    const QString number = automatic ? m_numbering.PreviewNumber() : m_editor.number();
+    // A pattern can give more than the column holds; the field would cut it short
+    // unseen, so it is refused here with the whole number.
+    if (number.size() > TfZlecenia::kNumberLength) {
+        transaction.rollback();
+        showInformation(
+            QStringLiteral("Uwaga"),
+            kNumberTooLongMessage.arg(number).arg(number.size()).arg(TfZlecenia::kNumberLength));
+        return std::nullopt;
     }
+    if (automatic) m_editor.setNumber(number);
+    // A test that failed counts as a number taken: better refused than doubled.
+    if (m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))
+            .value_or(true)) {
+        transaction.rollback();
+        showInformation(QStringLiteral("Uwaga"),
+                        QStringLiteral("Istnieje już zlecenie o wygenerowanym/podanym numerze: ") +
+                            number +
+                            QStringLiteral(". Sprawdź konfigurację autonumeracji w opcjach "
+                                           "programu lub zmień numer zlecenia ręcznie "
+                                           "(niezalecane)."));
+        return std::nullopt;
+    }
+    if (automatic) m_numbering.TakeNumber();
+    const std::optional<int> key = m_dataModule.newKey(kOrderKeyType);
+    if (!key) {
+        // The number taken goes back before the user reads of it.
+        transaction.rollback();
+        errorlog::reportError(kNoKeyMessage, true, kInsertErrorCode);
+        return std::nullopt;
+    }
+
+    sql.setSql(m_dataModule.DBFUZlecenia.insertSql);
+    sql.setParamInteger(QStringLiteral("IDZLECENIA"), *key);
+    bindOrder(sql, m_editor.record());
+    sql.execute();
+    if (copy.positions) {
+        sql.setSql(positionsCopySql(*key));
+        sql.setParamInteger(QStringLiteral("IDZLECENIAFROM"), copy.idzlecenia);
+        sql.execute();
+    }
+    transaction.commit();
+    return *key;
 }

@@ -82,16 +82,16 @@ void bindOrder(TFIBQuery& statement, const OrderRecord& order) {
     integer("LP", order.lp);
 }
 
-bool readOrder(TmyDataBase& dataModule, qint64 idzlecenia, std::optional<OrderRecord>& order) {
-    order.reset();
+std::optional<std::optional<OrderRecord>> readOrder(TmyDataBase& dataModule, qint64 idzlecenia) {
     const ListDefinition& definition = listDefinition(ListId::Zlecenia);
     TqueryParam byKey;
     byKey.fragments = {QStringLiteral("AND Z.IDZLECENIA=%1").arg(idzlecenia)};
     byKey.sortColumn = definition.initialSortColumn;
     TFIBDataSet orders(&dataModule.FBDataBase, &dataModule.FBTransaction);
     orders.setSelectSql(definition.selectSql);
-    if (!dataModule.refreshList(orders, definition, byKey)) return false;
+    if (!dataModule.refreshList(orders, definition, byKey)) return std::nullopt;
+    std::optional<OrderRecord> order;
     if (!orders.isEmpty()) order = currentOrder(orders);
     orders.close();
-    return true;
+    return order;
 }

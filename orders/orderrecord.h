@@ -50,6 +50,6 @@ OrderRecord currentOrder(const TFIBDataSet& orders);
 void bindOrder(TFIBQuery& statement, const OrderRecord& order);
 
 // One order read by its key through the order list's own select, whatever the list's
-// filters show. false after a database error, which is reported; an order that no
-// longer exists leaves `order` empty.
-bool readOrder(TmyDataBase& dataModule, qint64 idzlecenia, std::optional<OrderRecord>& order);
+// filters show: nothing after a database error, which is reported; an empty record when
+// the order no longer exists.
+std::optional<std::optional<OrderRecord>> readOrder(TmyDataBase& dataModule, qint64 idzlecenia);

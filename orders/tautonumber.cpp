@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "tmydatabase.h"
+#include "transactionscope.h"
 #include "tvxutilities.h"
-#include "writetransaction.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void TAutoNumber::TakeNumber() {
 }
 
 bool TAutoNumber::IsResetDue() {
-    WriteTransaction transaction(data().DBFTransaction);
+    TransactionScope transaction(data().DBFTransaction);
     LoadSettings();
     transaction.commit();
     // A plain inequality: a period in the future, after the clock was set back,
@@ -132,7 +132,7 @@ bool TAutoNumber::IsResetDue() {
 void TAutoNumber::ResetCounter() {
     LastPeriod = CurrentPeriod();
     Counter = 0;
-    WriteTransaction transaction(data().DBFTransaction);
+    TransactionScope transaction(data().DBFTransaction);
     SaveSettings(false);
     transaction.commit();
 }

@@ -147,7 +147,9 @@ void TfZlecenia::setContractor(qint64 idfirmy) {
 
 void TfZlecenia::describeContractor() {
     const qint64 key = contractorKey();
-    fKONTRAHENT->setText(key == 0 ? QString() : m_dataModule.describeContractor(key));
+    // A description that could not be read (the failure is reported) leaves the field empty.
+    fKONTRAHENT->setText(key == 0 ? QString()
+                                  : m_dataModule.describeContractor(key).value_or(QString()));
     fKONTRAHENT->setCursorPosition(0);
 }
 
@@ -171,7 +173,8 @@ void TfZlecenia::showContractorDetails() {
 // The other buttons of the details tab.
 
 void TfZlecenia::nextLp() {
-    fLP->setValue(m_dataModule.nextLp());
+    // After a reported failure the order is numbered as the first one.
+    fLP->setValue(m_dataModule.nextLp().value_or(1));
 }
 
 void TfZlecenia::editKinds() {

@@ -1,12 +1,12 @@
 #include "databaseupgrade.h"
 
 #include "creationscript.h"
-#include "databaseerror.h"
+#include "databaseaction.h"
 #include "errorlog.h"
 #include "messages.h"
 #include "schema.h"
 #include "tmydatabase.h"
-#include "tmydatabase_support.h"
+#include "transactionscope.h"
 #include "upgradeversion.h"
 
 namespace databaseupgrade {
@@ -28,19 +28,18 @@ struct UpgradeStep {
     qint64 successLogCode;
     qint64 failureLogCode;
     // Runs inside the started DBFTransaction after the columns are added, and writes
-    // the version; the step commits or rolls back.
-    void (*changes)(TmyDataBase&);
+    // the version; the step commits or rolls back. Gives the reason when the step cannot
+    // go on without a database error (a key GET_KEY did not give): it fails all the same.
+    std::optional<QString> (*changes)(TmyDataBase&);
 };
 
-void addVatRates(TmyDataBase& dataModule) {
+std::optional<QString> addVatRates(TmyDataBase& dataModule) {
     TFIBQuery& sql = dataModule.DBFWorkingSQL;
     for (const char* rate : {"0", "7", "13", "22"}) {
-        const int key = dataModule.newKey(kDictionaryKeyType);
-        if (key == -1)
-            throw DatabaseError(QStringLiteral("Nie udało się pobrać nowego klucza dla słowników"),
-                                0, 0);
+        const std::optional<int> key = dataModule.newKey(kDictionaryKeyType);
+        if (!key) return QStringLiteral("Nie udało się pobrać nowego klucza dla słowników");
         sql.setSql(dataModule.DBFUDictionary.insertSql);
-        sql.setParamInteger(QStringLiteral("KOD"), key);
+        sql.setParamInteger(QStringLiteral("KOD"), *key);
         sql.setParamText(QStringLiteral("IDSLOWNIK"), QStringLiteral("VATST"));
         sql.setParamText(QStringLiteral("OPIS"), QString::fromLatin1(rate));
         sql.setParamText(QStringLiteral("UZUP1"), QString());
@@ -50,13 +49,15 @@ void addVatRates(TmyDataBase& dataModule) {
     sql.setSql({QStringLiteral(
         "INSERT INTO SYSTEM (RODZAJ,WARTOSC,KLUCZ) VALUES(\"UPDAT\",\"2\",\"DBUPDATEDTO\")")});
     sql.execute();
+    return std::nullopt;
 }
 
-void writeVersion3(TmyDataBase& dataModule) {
+std::optional<QString> writeVersion3(TmyDataBase& dataModule) {
     TFIBQuery& sql = dataModule.DBFWorkingSQL;
     sql.setSql({QStringLiteral(
         "UPDATE SYSTEM SET WARTOSC=3 WHERE RODZAJ=\"UPDAT\" AND KLUCZ=\"DBUPDATEDTO\"")});
     sql.execute();
+    return std::nullopt;
 }
 
 // Rows that exist already get no value in a new column, so it cannot be NOT NULL here,
@@ -79,30 +80,34 @@ const UpgradeStep kTo103{
     QStringLiteral("1.0.3"), 3, 151251, 3000001935, 3000001941, 2300001936, writeVersion3};
 
 bool runStep(TmyDataBase& dataModule, const UpgradeStep& step) {
-    try {
-        if (storedVersionAbove(dataModule, step.structureVersion - 1)) return true;
-    } catch (const DatabaseError& error) {
-        tmydatabase::rollbackAfterError(dataModule.DBFMySqlTransaction);
-        errorlog::reportError(error.text(), true, step.checkErrorCode);
-        return false;
-    }
+    const std::optional<bool> done = runDatabaseAction({.code = step.checkErrorCode}, [&] {
+        return storedVersionAbove(dataModule, step.structureVersion - 1);
+    });
+    if (!done) return false;
+    if (*done) return true;
 
     logLine(step.startLogCode,
             QStringLiteral("Start aktualizacji do wersji ") + step.version + QLatin1Char('.'));
-    try {
-        dataModule.DBFTransaction.start();
-        addColumns(dataModule.DBFWorkingSQL, step.structureVersion);
-        step.changes(dataModule);
-        dataModule.DBFTransaction.commit();
-    } catch (const DatabaseError& error) {
-        // The whole step goes back, version included, so the next start tries it again.
-        tmydatabase::rollbackAfterError(dataModule.DBFTransaction);
+    // Told before the report of what failed.
+    const auto tellFailure = [&step] {
         showInformation(
             QStringLiteral("Błąd"),
             QStringLiteral(
                 "Aktualizacja bazy zakończyła się niepowodzeniem. Program zostanie zamknięty."));
         logLine(step.failureLogCode, QStringLiteral("Aktualizacja nie powiodla sie."));
-        errorlog::reportError(error.text(), true, kStepFailureCode);
+    };
+    // The whole step goes back, version included, so the next start tries it again.
+    std::optional<QString> refusal;
+    const bool ran = runDatabaseAction({.code = kStepFailureCode, .cleanup = tellFailure}, [&] {
+        TransactionScope transaction(dataModule.DBFTransaction);
+        addColumns(dataModule.DBFWorkingSQL, step.structureVersion);
+        refusal = step.changes(dataModule);
+        if (!refusal) transaction.commit();
+    });
+    if (!ran) return false;
+    if (refusal) {
+        tellFailure();
+        errorlog::reportError(*refusal, true, kStepFailureCode);
         return false;
     }
     showInformation(QStringLiteral("Informacja"),

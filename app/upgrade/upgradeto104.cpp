@@ -8,7 +8,7 @@
 #include "tfibquery.h"
 #include "tfibtransaction.h"
 #include "tmydatabase.h"
-#include "tmydatabase_support.h"
+#include "transactionscope.h"
 #include "upgradeversion.h"
 
 namespace databaseupgrade {
@@ -96,7 +96,6 @@ bool upgradeTo104(TmyDataBase& dataModule) {
     try {
         if (storedVersionAbove(dataModule, kVersion - 1)) return true;
     } catch (const DatabaseError& error) {
-        tmydatabase::rollbackAfterError(dataModule.DBFMySqlTransaction);
         logLine(kCheckErrorCode, error.text());
         return false;
     }
@@ -108,15 +107,14 @@ bool upgradeTo104(TmyDataBase& dataModule) {
     TFIBTransaction transaction(&dataModule.FBDataBase, kStepTransaction);
     TFIBQuery sql(&dataModule.FBDataBase, &transaction);
     try {
-        transaction.start();
+        TransactionScope step(transaction);
         changeTypes(sql);
         createIndexes(sql);
         sql.setSql({QStringLiteral(
             "UPDATE SYSTEM SET WARTOSC=4 WHERE RODZAJ=\"UPDAT\" AND KLUCZ=\"DBUPDATEDTO\"")});
         sql.execute();
-        transaction.commit();
+        step.commit();
     } catch (const DatabaseError& error) {
-        tmydatabase::rollbackAfterError(transaction);
         logLine(kFailureLogCode, QStringLiteral("Aktualizacja nie powiodla sie."));
         logLine(kStepFailureCode, error.text());
         return false;

@@ -3,6 +3,7 @@
 #include "databaseerror.h"
 #include "errorlog.h"
 #include "tmydatabase.h"
+#include "transactionscope.h"
 
 namespace databaseupgrade {
 
@@ -27,14 +28,13 @@ int versionFromText(const QString& text) {
 
 // No row means version 1 or older: such databases never had the key.
 bool storedVersionAbove(TmyDataBase& dataModule, int doneAbove) {
-    if (dataModule.DBFMySqlTransaction.isActive()) dataModule.DBFMySqlTransaction.rollback();
-    dataModule.DBFMySqlTransaction.start();
+    TransactionScope transaction(dataModule.DBFMySqlTransaction,
+                                 TransactionScope::Leftover::RolledBack);
     dataModule.mySQL.setSql({kSelectVersion});
     dataModule.mySQL.execute();
     const bool above = !dataModule.mySQL.eof() &&
                        versionFromText(dataModule.mySQL.field(0).asString()) > doneAbove;
-    dataModule.mySQL.close();
-    dataModule.DBFMySqlTransaction.commit();
+    transaction.commit();
     return above;
 }
 

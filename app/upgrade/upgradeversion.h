@@ -13,8 +13,8 @@ namespace databaseupgrade {
 inline constexpr qint64 kStepFailureCode = 211804;
 
 // The version kept in SYSTEM under DBUPDATEDTO exceeds doneAbove. Runs in the auxiliary
-// transaction; a DatabaseError (also for a value that is no whole number) leaves that
-// transaction for the caller to roll back.
+// transaction, rolled back when a DatabaseError (also for a value that is no whole
+// number) passes to the caller.
 bool storedVersionAbove(TmyDataBase& dataModule, int doneAbove);
 
 // "[code]  text" in the error log, without a window.

@@ -11,7 +11,7 @@
 #include "resourceusage.h"
 #include "tautonumber.h"
 #include "tmydatabase.h"
-#include "writetransaction.h"
+#include "transactionscope.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ int orderListScreen(TmyDataBase& data, const QString& column, bool ascending,
 // What the order editor reads before it shows an order: the order by its key through
 // the list's select, then its positions, deadlines and history.
 int openOrder(TmyDataBase& data, qint64 key) {
-    std::optional<OrderRecord> order;
-    if (!readOrder(data, key, order) || !order) return -1;
+    const std::optional<std::optional<OrderRecord>> order = readOrder(data, key);
+    if (!order || !*order) return -1;
     int rows = 1;
     for (ListId list : {ListId::Pozycje, ListId::Terminy, ListId::Historia}) {
         data.queryParam(list).fragments = {QStringLiteral("AND IDZLECENIA=%1").arg(key)};
@@ -107,13 +107,15 @@ int openOrder(TmyDataBase& data, qint64 key) {
 int saveOrder(TmyDataBase& data, TAutoNumber& numbering) {
     qint64 key = -1;
     try {
-        WriteTransaction transaction(data.DBFTransaction);
+        TransactionScope transaction(data.DBFTransaction);
         const QString number = numbering.PreviewNumber();
-        if (data.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA")))
+        if (data.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))
+                .value_or(true))
             return -1;
         numbering.TakeNumber();
-        key = data.newKey(kOrderKeyType);
-        if (key == -1) return -1;
+        const std::optional<int> newKey = data.newKey(kOrderKeyType);
+        if (!newKey) return -1;
+        key = *newKey;
         OrderRecord order;
         order.nrZlecenia = number;
         order.zleceniodawca = 3;
@@ -216,7 +218,7 @@ DatabaseWork measureDatabaseWork(const QString& database, int repeats, QString* 
     TAutoNumber numbering;
     numbering.setDataModule(&data);
     try {
-        WriteTransaction transaction(data.DBFTransaction);
+        TransactionScope transaction(data.DBFTransaction);
         numbering.LoadSettings();
         transaction.commit();
     } catch (const DatabaseError& failure) {

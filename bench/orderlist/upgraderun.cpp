@@ -30,7 +30,8 @@ UpgradeRun runUpgrade(const QString& database) {
     run.seconds = clock.nsecsElapsed() / 1e9;
     run.cpuSeconds = resourceusage::processCpuSeconds() - cpu;
     const QString version =
-        data.readSystemValue(QStringLiteral("UPDAT"), QStringLiteral("DBUPDATEDTO"));
+        data.readSystemValue(QStringLiteral("UPDAT"), QStringLiteral("DBUPDATEDTO"))
+            .value_or(QString());
     data.closeAll();
     run.succeeded = upgraded && version == QStringLiteral("4");
 

@@ -1,11 +1,27 @@
 #include "boundstatement.h"
 
+#include "fbstatus.h"
 #include "sqlstatement.h"
 #include "tfibdatabase.h"
+
+namespace {
+
+// The connection releases what is in its registry: a statement on one connection in a
+// transaction of another would be released by neither.
+void requireSameConnection(TFIBDatabase* database, TFIBTransaction* transaction) {
+    if (database && transaction && transaction->database() != database)
+        fbstatus::raiseUsageError(
+            QStringLiteral("Transakcja zapytania należy do innego połączenia z bazą danych."));
+}
+
+}  // namespace
 
 BoundStatement::BoundStatement(TFIBDatabase* database, TFIBTransaction* transaction,
                                QObject* parent)
     : QObject(parent), m_statement(std::make_unique<SqlStatement>()) {
+    // Refused before anything is bound: a statement left half made in a registry would
+    // be told of its connection's end after it is gone.
+    requireSameConnection(database, transaction);
     // A new statement has nothing open to close. The transaction goes first so that
     // a given one wins over the connection's default.
     bindTransaction(transaction);
@@ -14,7 +30,7 @@ BoundStatement::BoundStatement(TFIBDatabase* database, TFIBTransaction* transact
 
 BoundStatement::~BoundStatement() {
     m_statement->closeCursor();
-    if (m_transaction) m_transaction->detachUser(this);
+    if (m_registry) m_registry->unregisterStatement(this);
 }
 
 void BoundStatement::setDatabase(TFIBDatabase* database) {
@@ -24,17 +40,14 @@ void BoundStatement::setDatabase(TFIBDatabase* database) {
 }
 
 void BoundStatement::bindDatabase(TFIBDatabase* database) {
+    requireSameConnection(database, m_transaction);
     m_database = database;
     m_statement->setDatabase(database);
-    if (!database) return;
-    connect(database, &QObject::destroyed, this, [this](QObject* gone) {
-        if (gone != static_cast<QObject*>(m_database)) return;
-        m_database = nullptr;
-        m_statement->setDatabase(nullptr);
-    });
     // The setter has closed already; the default transaction needs no second close().
-    if (!m_transaction && database->defaultTransaction())
-        bindTransaction(database->defaultTransaction());
+    TFIBTransaction* byDefault = database ? database->defaultTransaction() : nullptr;
+    if (!m_transaction && byDefault && byDefault->database() == database)
+        bindTransaction(byDefault);
+    registerWithConnection();
 }
 
 void BoundStatement::setTransaction(TFIBTransaction* transaction) {
@@ -44,16 +57,39 @@ void BoundStatement::setTransaction(TFIBTransaction* transaction) {
 }
 
 void BoundStatement::bindTransaction(TFIBTransaction* transaction) {
-    if (m_transaction) m_transaction->detachUser(this);
+    requireSameConnection(m_database, transaction);
     m_transaction = transaction;
     m_statement->setTransaction(transaction);
-    if (!transaction) return;
-    transaction->attachUser(this);
-    connect(transaction, &QObject::destroyed, this, [this](QObject* gone) {
-        if (gone != static_cast<QObject*>(m_transaction)) return;
-        m_transaction = nullptr;
-        m_statement->setTransaction(nullptr);
-    });
+    registerWithConnection();
+}
+
+void BoundStatement::registerWithConnection() {
+    TFIBDatabase* registry = m_database      ? m_database
+                             : m_transaction ? m_transaction->database()
+                                             : nullptr;
+    if (registry == m_registry) return;
+    if (m_registry) m_registry->unregisterStatement(this);
+    m_registry = registry;
+    if (m_registry) m_registry->registerStatement(this);
+}
+
+void BoundStatement::releaseHandle() noexcept {
+    m_statement->releaseHandle();
+}
+
+void BoundStatement::forgetTransaction() {
+    m_transaction = nullptr;
+    m_statement->setTransaction(nullptr);
+    registerWithConnection();
+}
+
+void BoundStatement::forgetConnection() {
+    // Its registry is going, with every transaction on it.
+    m_registry = nullptr;
+    m_database = nullptr;
+    m_transaction = nullptr;
+    m_statement->setDatabase(nullptr);
+    m_statement->setTransaction(nullptr);
 }
 
 void BoundStatement::setSqlLines(const QStringList& lines) {

@@ -3,10 +3,14 @@
 #include <QString>
 #include <stdexcept>
 
-// A failed call to the database server. The text is what the user and the error log
-// see: "SQLCODE: " and the SQL error code, the server's SQL error message, then each
-// message of the status vector, every part ending with a full stop and on a line
-// of its own.
+// A failed call to the database server, or a condition of the world the layer meets
+// without one: no connection, a value the database cannot hold, work in a transaction
+// that the idle timeout or a lost connection ended. The user is told of it; faults of
+// the program in its use of the layer are DatabaseUsageError instead.
+//
+// The text is what the user and the error log see: "SQLCODE: " and the SQL error code,
+// the server's SQL error message, then each message of the status vector, every part
+// ending with a full stop and on a line of its own.
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const QString& text, int sqlCode, long iscCode);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "win1250.h"
 
 namespace fbstatus {
@@ -49,8 +50,14 @@ void raiseLayerError(const QString& text) {
     throw DatabaseError(text, 0, 0);
 }
 
-void raiseNotActive() {
-    raiseLayerError(QStringLiteral("Transakcja nie jest aktywna (Transaction is not active)."));
+void raiseUsageError(const QString& text) {
+    throw DatabaseUsageError(text);
+}
+
+void raiseNotActive(bool endedUnderCaller) {
+    const QString text = QStringLiteral("Transakcja nie jest aktywna (Transaction is not active).");
+    if (endedUnderCaller) raiseLayerError(text);
+    raiseUsageError(text);
 }
 
 }  // namespace fbstatus

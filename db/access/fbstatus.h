@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The one place where the client library's status vectors become exceptions.
+// The one place where the client library's status vectors, and the layer's own
+// conditions, become exceptions.
 namespace fbstatus {
 
 // Only an error fails a call: dialect 1 answers some statements with a warning
@@ -19,11 +20,17 @@ QString errorText(const ISC_STATUS* status);
 void check(const ISC_STATUS* status);
 [[noreturn]] void raise(const ISC_STATUS* status);
 
-// Errors of the layer itself (no server call failed).
+// A DatabaseError of the layer itself (no server call failed): the world refused, for
+// example there is no connection, or a value does not fit the database.
 [[noreturn]] void raiseLayerError(const QString& text);
 
-// The text the program looks for to tell that a connection was lost under a
-// transaction; it is part of the error of every call in an ended transaction.
-[[noreturn]] void raiseNotActive();
+// A DatabaseUsageError: the program used the layer wrongly.
+[[noreturn]] void raiseUsageError(const QString& text);
+
+// Work in a transaction that is not active. Ended under its caller (the idle timeout,
+// a lost or closed connection) the work is lost: a DatabaseError, whose text the program
+// looks for to tell a lost connection. Never started, or ended by the caller itself,
+// it is a fault of the program. The text is the same.
+[[noreturn]] void raiseNotActive(bool endedUnderCaller);
 
 }  // namespace fbstatus

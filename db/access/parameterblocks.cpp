@@ -47,7 +47,7 @@ QByteArray transactionParameterBlock(const QStringList& names) {
     for (const QString& name : names) {
         const Option* option = findOption(kTransactionOptions, name.trimmed());
         if (!option)
-            fbstatus::raiseLayerError(
+            fbstatus::raiseUsageError(
                 QStringLiteral("Nieznany parametr transakcji: %1.").arg(name.trimmed()));
         block.append(option->code);
     }
@@ -62,7 +62,7 @@ QByteArray databaseParameterBlock(const QStringList& lines) {
         const QString name = line.left(equals).trimmed();
         const Option* option = equals < 0 ? nullptr : findOption(kDatabaseOptions, name);
         if (!option)
-            fbstatus::raiseLayerError(
+            fbstatus::raiseUsageError(
                 QStringLiteral("Nieznany parametr połączenia: %1.").arg(line.trimmed()));
         const QString value = line.mid(equals + 1);
         if (!win1250::canEncode(value))

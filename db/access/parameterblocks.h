@@ -5,7 +5,8 @@
 
 // The parameter blocks the client library takes when attaching and starting
 // transactions, built from the names the program keeps. Unknown names throw
-// DatabaseError: a misspelt option must not silently give other behaviour.
+// DatabaseUsageError: a misspelt option must not silently give other behaviour. A value
+// the database cannot take (a user name outside Windows-1250, say) is a DatabaseError.
 
 // Version 3 block with one byte per name, in the listed order ("isc_tpb_read",
 // "isc_tpb_wait", ...); no names give an empty block, meaning the server default.

@@ -14,11 +14,6 @@ namespace {
 // The server takes SQL_TEXT parameters of at most this many bytes.
 constexpr qsizetype kMaxTextParameter = 32767;
 
-std::vector<SqlStatement*>& registry() {
-    static std::vector<SqlStatement*> statements;
-    return statements;
-}
-
 XSQLDA* newSqlda(int variables) {
     variables = std::max(1, variables);
     auto* sqlda = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(variables)));
@@ -48,18 +43,10 @@ void SqlStatement::SqldaDeleter::operator()(XSQLDA* sqlda) const {
     std::free(sqlda);
 }
 
-SqlStatement::SqlStatement() {
-    registry().push_back(this);
-}
+SqlStatement::SqlStatement() = default;
 
 SqlStatement::~SqlStatement() {
     releaseHandle();
-    std::erase(registry(), this);
-}
-
-void SqlStatement::releaseAll(TFIBDatabase* database) noexcept {
-    for (SqlStatement* statement : registry())
-        if (statement->m_database == database) statement->releaseHandle();
 }
 
 void SqlStatement::setDatabase(TFIBDatabase* database) {
@@ -99,7 +86,7 @@ SqlStatement::Parameter& SqlStatement::parameter(const QString& name) {
     QString key = name.trimmed().toUpper();
     if (key.startsWith(u':')) key.remove(0, 1);
     if (!m_parsed.names.contains(key))
-        fbstatus::raiseLayerError(QStringLiteral("Nieznany parametr zapytania: %1.").arg(key));
+        fbstatus::raiseUsageError(QStringLiteral("Nieznany parametr zapytania: %1.").arg(key));
     return m_params[key];
 }
 
@@ -137,9 +124,12 @@ void SqlStatement::setParamNull(const QString& name) {
 }
 
 void SqlStatement::requireTransaction() const {
-    if (!m_database || !m_database->isConnected())
+    if (!m_database)
+        fbstatus::raiseUsageError(QStringLiteral("Zapytanie nie ma połączenia z bazą danych."));
+    if (!m_database->isConnected())
         fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
-    if (!m_transaction || !m_transaction->isActive()) fbstatus::raiseNotActive();
+    if (!m_transaction) fbstatus::raiseNotActive(false);
+    m_transaction->requireActive();
 }
 
 void SqlStatement::markUsed() const {
@@ -149,6 +139,8 @@ void SqlStatement::markUsed() const {
 void SqlStatement::prepare() {
     if (isPrepared()) return;
     requireTransaction();
+    if (m_parsed.text.trimmed().isEmpty())
+        fbstatus::raiseUsageError(QStringLiteral("Zapytanie nie ma tekstu."));
     closeCursor();
     clearDescription();
     if (!win1250::canEncode(m_parsed.text))
@@ -182,7 +174,7 @@ void SqlStatement::prepare() {
     }
     if (m_type == isc_info_sql_stmt_start_trans || m_type == isc_info_sql_stmt_commit ||
         m_type == isc_info_sql_stmt_rollback)
-        fbstatus::raiseLayerError(QStringLiteral(
+        fbstatus::raiseUsageError(QStringLiteral(
             "Transakcję rozpoczyna i kończy obiekt transakcji, nie tekst zapytania."));
 
     describeOutput();
@@ -237,7 +229,7 @@ void SqlStatement::describeInput() {
         fbstatus::check(status);
     }
     if (m_input->sqld != expected)
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Liczba parametrów zapytania (%1) nie zgadza się z liczbą nazw "
                            "parametrów w jego tekście (%2).")
                 .arg(m_input->sqld)

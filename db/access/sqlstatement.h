@@ -70,9 +70,9 @@ public:
     FieldValue value(int column) const;
     void appendRow(RowBuffer& rows) const;
 
-    // Before a connection ends: every statement on it lets go of its server handle
-    // (the handles die with the attachment).
-    static void releaseAll(TFIBDatabase* database) noexcept;
+    // Lets go of the server handle, before the attachment goes that it dies with; the
+    // statement prepares again on its next use.
+    void releaseHandle() noexcept;
 
 private:
     struct Parameter {
@@ -88,7 +88,6 @@ private:
 
     Parameter& parameter(const QString& name);
     void requireTransaction() const;
-    void releaseHandle() noexcept;
     void describeOutput();
     void describeInput();
     void bindInput();

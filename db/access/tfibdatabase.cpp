@@ -6,7 +6,6 @@
 
 #include "fbstatus.h"
 #include "parameterblocks.h"
-#include "sqlstatement.h"
 #include "tfibtransaction.h"
 #include "win1250.h"
 
@@ -30,6 +29,9 @@ TFIBDatabase::TFIBDatabase(QObject* parent)
 
 TFIBDatabase::~TFIBDatabase() {
     closeByForce();
+    for (RegisteredStatement* statement : QList(m_statements))
+        if (m_statements.contains(statement)) statement->forgetConnection();
+    for (TFIBTransaction* transaction : QList(m_transactions)) transaction->forgetConnection();
 }
 
 bool TFIBDatabase::isConnected() const {
@@ -48,6 +50,47 @@ void TFIBDatabase::unregisterTransaction(TFIBTransaction* transaction) {
     m_transactions.removeAll(transaction);
 }
 
+void TFIBDatabase::registerStatement(RegisteredStatement* statement) {
+    if (!m_statements.contains(statement)) m_statements.append(statement);
+}
+
+void TFIBDatabase::unregisterStatement(RegisteredStatement* statement) {
+    m_statements.removeAll(statement);
+}
+
+// A statement told of the end may close a data set whose listeners unregister (or
+// delete) others: each one is asked while it is still registered.
+QList<RegisteredStatement*> TFIBDatabase::statementsOf(TFIBTransaction* transaction) const {
+    QList<RegisteredStatement*> statements;
+    for (RegisteredStatement* statement : m_statements)
+        if (statement->transaction() == transaction) statements.append(statement);
+    return statements;
+}
+
+void TFIBDatabase::transactionEnding(TFIBTransaction* transaction) {
+    for (RegisteredStatement* statement : statementsOf(transaction))
+        if (m_statements.contains(statement)) statement->transactionEnding();
+}
+
+void TFIBDatabase::transactionEnded(TFIBTransaction* transaction) {
+    for (RegisteredStatement* statement : statementsOf(transaction))
+        if (m_statements.contains(statement)) statement->transactionEnded();
+}
+
+void TFIBDatabase::transactionGone(TFIBTransaction* transaction) {
+    unregisterTransaction(transaction);
+    if (m_defaultTransaction == transaction) m_defaultTransaction = nullptr;
+    for (RegisteredStatement* statement : statementsOf(transaction))
+        if (m_statements.contains(statement)) statement->forgetTransaction();
+}
+
+void TFIBDatabase::endEverything(bool byForce) {
+    for (TFIBTransaction* transaction : QList(m_transactions))
+        transaction->endWithConnection(byForce);
+    for (RegisteredStatement* statement : QList(m_statements))
+        if (m_statements.contains(statement)) statement->releaseHandle();
+}
+
 void TFIBDatabase::setConnected(bool connected) {
     if (connected == isConnected()) return;
     ISC_STATUS_ARRAY status;
@@ -60,9 +103,7 @@ void TFIBDatabase::setConnected(bool connected) {
         fbstatus::check(status);
         m_native->handle = handle;
     } else {
-        for (TFIBTransaction* transaction : QList(m_transactions))
-            if (transaction->isActive()) transaction->rollback();
-        SqlStatement::releaseAll(this);
+        endEverything(false);
         isc_detach_database(status, &m_native->handle);
         fbstatus::check(status);
         m_native->handle = 0;
@@ -72,16 +113,7 @@ void TFIBDatabase::setConnected(bool connected) {
 
 void TFIBDatabase::closeByForce() {
     const bool wasConnected = isConnected();
-    for (TFIBTransaction* transaction : QList(m_transactions)) {
-        if (!transaction->isActive()) continue;
-        try {
-            transaction->rollback();
-        } catch (...) {
-        }
-        // The server may be gone with the transaction on it.
-        if (transaction->isActive()) transaction->forget();
-    }
-    SqlStatement::releaseAll(this);
+    endEverything(true);
     if (m_native->handle) {
         ISC_STATUS_ARRAY status;
         isc_detach_database(status, &m_native->handle);
@@ -92,7 +124,7 @@ void TFIBDatabase::closeByForce() {
 
 void TFIBDatabase::createDatabase() {
     if (isConnected())
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Nie można utworzyć bazy danych przy otwartym połączeniu."));
     const QString lines = m_parameters.join(u'\n');
     if (!win1250::canEncode(lines))
@@ -116,9 +148,7 @@ void TFIBDatabase::createDatabase() {
 
 void TFIBDatabase::dropDatabase() {
     if (!isConnected()) fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
-    for (TFIBTransaction* transaction : QList(m_transactions))
-        if (transaction->isActive()) transaction->rollback();
-    SqlStatement::releaseAll(this);
+    endEverything(false);
     ISC_STATUS_ARRAY status;
     isc_drop_database(status, &m_native->handle);
     fbstatus::check(status);

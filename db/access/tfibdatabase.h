@@ -7,7 +7,25 @@
 #include <memory>
 
 class TFIBTransaction;
-class TransactionUser;
+
+// What runs on a connection in one of its transactions: a statement or a data set. The
+// connection is the one owner of their release: it keeps every one in its registry (they
+// register themselves), tells each before and after its transaction ends, so that a cursor
+// closes while the transaction still lives, takes back its server handle before the
+// attachment goes (a detach, a drop, a lost connection closed by force), and leaves each
+// without a connection and transaction when the connection object goes.
+class RegisteredStatement {
+public:
+    virtual ~RegisteredStatement() = default;
+    virtual TFIBTransaction* transaction() const = 0;
+    virtual void transactionEnding() = 0;
+    virtual void transactionEnded() {}
+    // The server handle dies with the attachment: let go of it now.
+    virtual void releaseHandle() noexcept {}
+    // The transaction object, or the connection object with its transactions, is going.
+    virtual void forgetTransaction() {}
+    virtual void forgetConnection() {}
+};
 
 // A connection to one Firebird database. The location is what the client library
 // understands: a local file path (opened by the embedded engine) or "host:/path".
@@ -46,10 +64,17 @@ public:
     TFIBTransaction* defaultTransaction() const { return m_defaultTransaction; }
     void setDefaultTransaction(TFIBTransaction* transaction) { m_defaultTransaction = transaction; }
 
-    // Registration of the transactions that run on this connection (done by them).
+    // The registries of the transactions and statements on this connection, kept by
+    // their objects as they are made, bound and destroyed.
     void registerTransaction(TFIBTransaction* transaction);
     void unregisterTransaction(TFIBTransaction* transaction);
-    const QList<TFIBTransaction*>& transactions() const { return m_transactions; }
+    void registerStatement(RegisteredStatement* statement);
+    void unregisterStatement(RegisteredStatement* statement);
+
+    // A transaction of this connection tells of its end, and of its object going.
+    void transactionEnding(TFIBTransaction* transaction);
+    void transactionEnded(TFIBTransaction* transaction);
+    void transactionGone(TFIBTransaction* transaction);
 
     // The client library's handle; only for the layer's own classes.
     void* nativeHandle();
@@ -58,10 +83,16 @@ signals:
     void connectedChanged(bool connected);
 
 private:
+    // Before the attachment goes: every transaction ends, every statement handle goes.
+    void endEverything(bool byForce);
+    // The statements of the transaction still registered, in registration order.
+    QList<RegisteredStatement*> statementsOf(TFIBTransaction* transaction) const;
+
     QString m_location;
     QStringList m_parameters;
     TFIBTransaction* m_defaultTransaction = nullptr;
     QList<TFIBTransaction*> m_transactions;
+    QList<RegisteredStatement*> m_statements;
     struct Native;
     std::unique_ptr<Native> m_native;
 };

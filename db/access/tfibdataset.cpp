@@ -28,7 +28,7 @@ void TFIBDataSet::setSelectSql(const QStringList& lines) {
 
 void TFIBDataSet::setSelectLine(int index, const QString& line) {
     if (index < 0)
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Tekst zapytania zbioru danych nie ma wiersza o numerze %1.")
                 .arg(index));
     QStringList lines = sqlLines();
@@ -39,7 +39,7 @@ void TFIBDataSet::setSelectLine(int index, const QString& line) {
 
 void TFIBDataSet::prepare() {
     if (!database())
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Zbiór danych bez połączenia z bazą danych nie wykonuje zapytań."));
     statement().prepare();
 }
@@ -48,7 +48,7 @@ void TFIBDataSet::open() {
     close();
     prepare();
     if (!statement().producesRows())
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Zapytanie zbioru danych nie zwraca wierszy (oczekiwano SELECT)."));
     statement().execute();
     auto rows = std::make_unique<RowBuffer>(statement().columns());
@@ -189,13 +189,13 @@ bool TFIBDataSet::isEmpty() const {
 FieldValue TFIBDataSet::field(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0)
-        fbstatus::raiseLayerError(QStringLiteral("Nieznane pole zbioru danych: %1.").arg(name));
+        fbstatus::raiseUsageError(QStringLiteral("Nieznane pole zbioru danych: %1.").arg(name));
     return field(index);
 }
 
 FieldValue TFIBDataSet::field(int index) const {
     if (index < 0 || index >= fieldCount())
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Zbiór danych nie ma pola o numerze %1.").arg(index));
     if (m_current < 0 || !m_rows) return {};
     return m_rows->value(m_current, index);
@@ -203,10 +203,10 @@ FieldValue TFIBDataSet::field(int index) const {
 
 FieldValue TFIBDataSet::value(int row, int column) const {
     if (column < 0 || column >= fieldCount())
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Zbiór danych nie ma pola o numerze %1.").arg(column));
     if (row < 0 || row >= recordCount())
-        fbstatus::raiseLayerError(
+        fbstatus::raiseUsageError(
             QStringLiteral("Zbiór danych nie ma pobranego wiersza o numerze %1.").arg(row));
     return m_rows->value(row, column);
 }

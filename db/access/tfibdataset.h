@@ -40,7 +40,7 @@ public:
 
     // Executes the select with the current parameters and fetches the first chunk;
     // the first row becomes current. An open data set is closed and opened again.
-    // Throws when the transaction is not active.
+    // Throws when the transaction is not active (TFIBTransaction::requireActive).
     void open();
     void close() override;
     bool isOpen() const;
@@ -70,7 +70,7 @@ public:
     bool bof() const { return m_bof; }
     bool isEmpty() const;
 
-    // Fields of the current row. Unknown names throw DatabaseError; with no current
+    // Fields of the current row. Unknown names throw DatabaseUsageError; with no current
     // row the values are NULL.
     FieldValue field(const QString& name) const;
     FieldValue field(int index) const;

@@ -42,7 +42,7 @@ bool TFIBQuery::eof() const {
 }
 
 void TFIBQuery::next() {
-    if (!isOpen()) fbstatus::raiseLayerError(QStringLiteral("Zapytanie nie jest otwarte."));
+    if (!isOpen()) fbstatus::raiseUsageError(QStringLiteral("Zapytanie nie jest otwarte."));
     statement().fetch();
 }
 
@@ -53,13 +53,13 @@ int TFIBQuery::recordCount() const {
 FieldValue TFIBQuery::field(const QString& name) const {
     const int index = fieldIndex(name);
     if (index < 0)
-        fbstatus::raiseLayerError(QStringLiteral("Nieznane pole zapytania: %1.").arg(name));
+        fbstatus::raiseUsageError(QStringLiteral("Nieznane pole zapytania: %1.").arg(name));
     return statement().value(index);
 }
 
 FieldValue TFIBQuery::field(int index) const {
     if (index < 0 || index >= fieldCount())
-        fbstatus::raiseLayerError(QStringLiteral("Zapytanie nie ma pola o numerze %1.").arg(index));
+        fbstatus::raiseUsageError(QStringLiteral("Zapytanie nie ma pola o numerze %1.").arg(index));
     return statement().value(index);
 }
 

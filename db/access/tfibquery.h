@@ -39,7 +39,7 @@ public:
     bool eof() const;
     void next();
     int recordCount() const;
-    // Unknown names and positions throw DatabaseError; past the last row (eof) the
+    // Unknown names and positions throw DatabaseUsageError; past the last row (eof) the
     // values are NULL.
     FieldValue field(const QString& name) const;
     FieldValue field(int index) const;

@@ -30,15 +30,7 @@ TFIBTransaction::TFIBTransaction(TFIBDatabase* database, const QStringList& para
       m_parameters(parameters),
       m_native(std::make_unique<Native>()) {
     connect(&m_idleTimer, &QTimer::timeout, this, &TFIBTransaction::onTick);
-    if (m_database) {
-        m_database->registerTransaction(this);
-        // The connection ends every transaction before it goes; what is left is a
-        // handle that died with the attachment.
-        connect(m_database, &QObject::destroyed, this, [this] {
-            m_native->handle = 0;
-            m_database = nullptr;
-        });
-    }
+    if (m_database) m_database->registerTransaction(this);
 }
 
 TFIBTransaction::~TFIBTransaction() {
@@ -49,7 +41,7 @@ TFIBTransaction::~TFIBTransaction() {
         }
         if (isActive()) forget();
     }
-    if (m_database) m_database->unregisterTransaction(this);
+    if (m_database) m_database->transactionGone(this);
 }
 
 void TFIBTransaction::setTimeout(int milliseconds) {
@@ -69,8 +61,10 @@ void* TFIBTransaction::nativeHandle() {
 }
 
 void TFIBTransaction::start() {
-    if (isActive()) fbstatus::raiseLayerError(QStringLiteral("Transakcja jest już aktywna."));
-    if (!m_database || !m_database->isConnected())
+    if (isActive()) fbstatus::raiseUsageError(QStringLiteral("Transakcja jest już aktywna."));
+    if (!m_database)
+        fbstatus::raiseUsageError(QStringLiteral("Transakcja nie ma połączenia z bazą danych."));
+    if (!m_database->isConnected())
         fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
     QByteArray block = transactionParameterBlock(m_parameters);
     TransactionElement element{static_cast<isc_db_handle*>(m_database->nativeHandle()),
@@ -81,10 +75,15 @@ void TFIBTransaction::start() {
     markUsed();
     fbstatus::check(status);
     m_native->handle = handle;
+    m_endedUnderCaller = false;
+}
+
+void TFIBTransaction::requireActive() const {
+    if (!isActive()) fbstatus::raiseNotActive(m_endedUnderCaller);
 }
 
 void TFIBTransaction::commit() {
-    if (!isActive()) fbstatus::raiseNotActive();
+    requireActive();
     notifyEnding();
     ISC_STATUS_ARRAY status;
     isc_commit_transaction(status, &m_native->handle);
@@ -105,6 +104,21 @@ void TFIBTransaction::rollback() {
     notifyEnded();
 }
 
+void TFIBTransaction::endWithConnection(bool byForce) {
+    if (!isActive()) return;
+    if (byForce) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+        // The server may be gone with the transaction on it.
+        forget();
+    } else {
+        rollback();
+    }
+    m_endedUnderCaller = true;
+}
+
 void TFIBTransaction::setActive(bool active) {
     if (active == isActive()) return;
     if (active)
@@ -117,15 +131,15 @@ void TFIBTransaction::forget() {
     if (!isActive()) return;
     notifyEnding();
     m_native->handle = 0;
+    m_endedUnderCaller = true;
     notifyEnded();
 }
 
-void TFIBTransaction::attachUser(TransactionUser* user) {
-    if (user && !m_users.contains(user)) m_users.append(user);
-}
-
-void TFIBTransaction::detachUser(TransactionUser* user) {
-    m_users.removeAll(user);
+void TFIBTransaction::forgetConnection() {
+    // Ended by the connection before it goes; a handle left would have died with it.
+    if (isActive()) m_endedUnderCaller = true;
+    m_native->handle = 0;
+    m_database = nullptr;
 }
 
 void TFIBTransaction::onTick() {
@@ -140,15 +154,14 @@ void TFIBTransaction::onTick() {
         // A transaction the server no longer answers for is as good as ended.
         forget();
     }
+    m_endedUnderCaller = true;
     emit timedOut();
 }
 
 void TFIBTransaction::notifyEnding() {
-    for (TransactionUser* user : QList(m_users))
-        if (m_users.contains(user)) user->transactionEnding();
+    if (m_database) m_database->transactionEnding(this);
 }
 
 void TFIBTransaction::notifyEnded() {
-    for (TransactionUser* user : QList(m_users))
-        if (m_users.contains(user)) user->transactionEnded();
+    if (m_database) m_database->transactionEnded(this);
 }

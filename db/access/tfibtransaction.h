@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -8,19 +7,11 @@
 
 class TFIBDatabase;
 
-// Something that runs in a transaction (a statement or a data set) and must let
-// go of its server cursor before the transaction ends.
-class TransactionUser {
-public:
-    virtual ~TransactionUser() = default;
-    virtual void transactionEnding() = 0;
-    virtual void transactionEnded() {}
-};
-
 // A transaction on one connection. Its parameters are the names of the client
 // library's transaction options ("isc_tpb_read", "isc_tpb_wait",
 // "isc_tpb_read_committed", ...), put into the parameter block in the listed order;
-// no names means the server default (concurrency, wait, read-write).
+// no names means the server default (concurrency, wait, read-write). Its connection
+// tells the statements that run in it of its end (RegisteredStatement).
 class TFIBTransaction : public QObject {
     Q_OBJECT
 public:
@@ -39,10 +30,10 @@ public:
     void setTimeout(int milliseconds);
 
     bool isActive() const;
-    // Throws DatabaseError when already active or when the server refuses.
+    // Throws DatabaseUsageError when already active or without a connection object,
+    // DatabaseError when not connected or when the server refuses.
     void start();
-    // Throws when not active: the work is lost (the idle timeout or a lost
-    // connection ended the transaction), and the text says "Transaction is not active".
+    // Throws when not active (see requireActive).
     void commit();
     // Does nothing when not active, so that error paths can always roll back.
     void rollback();
@@ -52,12 +43,21 @@ public:
     // Every server call made in this transaction resets its idle time.
     void markUsed() { m_idle = false; }
 
-    void attachUser(TransactionUser* user);
-    void detachUser(TransactionUser* user);
+    // Throws when not active, with a text that says "Transaction is not active". Ended
+    // under its caller (the idle timeout, a lost, closed or dropped connection) the work is
+    // lost: a DatabaseError, which the program reads as a sign of a lost connection. Never
+    // started, or ended by the caller's own commit or rollback: a DatabaseUsageError.
+    void requireActive() const;
 
     // Ends the transaction without asking the server, after the connection was
     // lost or closed by force.
     void forget();
+
+    // Ends an active transaction because its connection detaches, is dropped or was lost:
+    // rolled back, or with byForce forgotten when the server no longer answers.
+    void endWithConnection(bool byForce);
+    // The connection object is going; the transaction, ended already, is left without one.
+    void forgetConnection();
 
     void* nativeHandle();
 
@@ -74,8 +74,8 @@ private:
     QStringList m_parameters;
     int m_timeout = 0;
     bool m_idle = false;
+    bool m_endedUnderCaller = false;
     QTimer m_idleTimer;
-    QList<TransactionUser*> m_users;
     struct Native;
     std::unique_ptr<Native> m_native;
 };

@@ -1,21 +1,9 @@
 #pragma once
 
-#include "databaseerror.h"
 #include "tfibdataset.h"
-#include "tfibtransaction.h"
 
 // Helpers the data module's operations share.
 namespace tmydatabase {
-
-// Undoes the work of a transaction that a caught error interrupted. A server that no
-// longer answers has ended the transaction already.
-inline void rollbackAfterError(TFIBTransaction& transaction) {
-    try {
-        transaction.rollback();
-    } catch (const DatabaseError&) {
-        transaction.forget();
-    }
-}
 
 // Lists bound to the data set hear of the scan's end only, not of every row on the way.
 class ControlsDisabled {

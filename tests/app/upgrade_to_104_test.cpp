@@ -220,9 +220,9 @@ protected:
             sql.setParamInteger("IDZLECENIA", 1);
             bindOrder(sql, order);
         });
-        std::optional<OrderRecord> read;
-        EXPECT_TRUE(readOrder(dataModule, 1, read));
-        return read;
+        const std::optional<std::optional<OrderRecord>> read = readOrder(dataModule, 1);
+        EXPECT_TRUE(read.has_value());
+        return read.value_or(std::nullopt);
     }
     // Written by the position editor's insert and read back through the order's
     // position list.

@@ -43,6 +43,19 @@ protected:
     void run(const QStringList& statements) { runCommitted(database, statements); }
     FieldValue valueOf(const QString& select) { return committedValue(database, select); }
 
+    // Cuts the attachment that query runs on from the server side, as a lost network
+    // does; query must be able to run in its transaction.
+    void cutConnectionOf(TFIBQuery& query) {
+        query.setSql({"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"});
+        query.execute();
+        const qint64 attachment = query.field(0).asInteger();
+        TFIBDatabase administrator;
+        m_fresh.connect(administrator);
+        runCommitted(administrator,
+                     {QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
+                          .arg(attachment)});
+    }
+
     FreshDatabase m_fresh;
     TFIBDatabase database;
 };

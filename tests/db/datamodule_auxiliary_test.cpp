@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "creationscript.h"
-#include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "datamoduletest.h"
 
 namespace {
@@ -10,26 +10,28 @@ using DataModuleAuxiliary = DataModuleTest;
 
 TEST_F(DataModuleAuxiliary, ExistsComparesTheValueAsAParameter) {
     run({"INSERT INTO FIRMY (IDFIRMY, NAZWA) VALUES (3, 'Bar \"Pod Dębem\" O''Neill')"});
-    EXPECT_TRUE(dataModule.exists("Bar \"Pod Dębem\" O'Neill", "FIRMY", "NAZWA"));
-    EXPECT_TRUE(dataModule.exists("Właściciel", "FIRMY", "NAZWA"));
-    EXPECT_FALSE(dataModule.exists("Bar \"Pod Dębem\"", "FIRMY", "NAZWA"));
-    EXPECT_FALSE(dataModule.exists("właściciel", "FIRMY", "NAZWA"));
-    EXPECT_TRUE(dataModule.exists("3", "FIRMY", "IDFIRMY"));
+    EXPECT_EQ(dataModule.exists("Bar \"Pod Dębem\" O'Neill", "FIRMY", "NAZWA"), true);
+    EXPECT_EQ(dataModule.exists("Właściciel", "FIRMY", "NAZWA"), true);
+    EXPECT_EQ(dataModule.exists("Bar \"Pod Dębem\"", "FIRMY", "NAZWA"), false);
+    EXPECT_EQ(dataModule.exists("właściciel", "FIRMY", "NAZWA"), false);
+    EXPECT_EQ(dataModule.exists("3", "FIRMY", "IDFIRMY"), true);
     EXPECT_FALSE(dataModule.DBFMySqlTransaction.isActive());
     expectNoReport();
 }
 
-TEST_F(DataModuleAuxiliary, AFailedExistsTestCountsAsFoundAndReportsNothing) {
-    EXPECT_TRUE(dataModule.exists("x", "NIEMA", "NAZWA"));
+// Each caller decides what a test that failed means (see the order number and the
+// contractor's name, which refuse the value then).
+TEST_F(DataModuleAuxiliary, AFailedExistsTestGivesNoAnswerAndReportsNothing) {
+    EXPECT_EQ(dataModule.exists("x", "NIEMA", "NAZWA"), std::nullopt);
     EXPECT_FALSE(dataModule.DBFMySqlTransaction.isActive());
-    EXPECT_FALSE(dataModule.exists("x", "FIRMY", "NAZWA"));
+    EXPECT_EQ(dataModule.exists("x", "FIRMY", "NAZWA"), false);
     expectNoReport();
 }
 
 // An auxiliary transaction that something left active does not block the next test.
 TEST_F(DataModuleAuxiliary, AnAuxiliaryTransactionLeftActiveIsRolledBackFirst) {
     dataModule.DBFMySqlTransaction.start();
-    EXPECT_FALSE(dataModule.exists("x", "FIRMY", "NAZWA"));
+    EXPECT_EQ(dataModule.exists("x", "FIRMY", "NAZWA"), false);
     EXPECT_EQ(dataModule.nextLp(), 1);
     expectNoReport();
 }
@@ -72,7 +74,7 @@ TEST_F(DataModuleAuxiliary, SystemValuesInTheWriteTransactionFollowItsEnd) {
             dataModule.DBFTransaction.rollback();
         EXPECT_EQ(dataModule.readSystemValue("NRZLE", "NUMER"), commit ? "17" : "0");
     }
-    EXPECT_THROW(dataModule.writeSystemValueInWrite("NRZLE", "NUMER", "18"), DatabaseError)
+    EXPECT_THROW(dataModule.writeSystemValueInWrite("NRZLE", "NUMER", "18"), DatabaseUsageError)
         << "no transaction of its own";
     expectNoReport();
 }
@@ -115,14 +117,14 @@ TEST_F(DataModuleAuxiliary, NewKeysComeFromTheirGenerators) {
     EXPECT_EQ(dataModule.newKey(1), 4);
     EXPECT_EQ(dataModule.newKey(2), 101);
     EXPECT_EQ(dataModule.newKey(3), 1);
-    EXPECT_EQ(dataModule.newKey(8), -1) << "GET_KEY gives no row for an unknown type";
+    EXPECT_EQ(dataModule.newKey(8), std::nullopt) << "GET_KEY gives no row for an unknown type";
     EXPECT_FALSE(dataModule.DBFGetKeyTransaction.isActive());
     expectNoReport();
 }
 
 TEST_F(DataModuleAuxiliary, AKeyRequestWorksAgainAfterAFailedOne) {
     run({"DROP PROCEDURE GET_KEY"});
-    EXPECT_EQ(dataModule.newKey(1), -1);
+    EXPECT_EQ(dataModule.newKey(1), std::nullopt);
     expectOneReport(79001);
     EXPECT_FALSE(dataModule.DBFGetKeyTransaction.isActive());
 

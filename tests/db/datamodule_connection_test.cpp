@@ -34,8 +34,9 @@ TEST_F(DataModuleConnection, AFailedConnectIsLoggedWithItsStepAndShowsNoWindow) 
     const QList<Case> cases = {
         {fresh.path() + ".missing", dataModule.FBTransaction.parameters(),
          "[0000571413]  log:2 SQLCODE: "},
-        // A read transaction that cannot start leaves a connection no list can use.
-        {fresh.location(), {"isc_tpb_read", "isc_tpb_readonly"}, "[0000571413]  log:3 "},
+        // A read transaction that cannot start leaves a connection no list can use. The
+        // server refuses options that contradict each other.
+        {fresh.location(), {"isc_tpb_read", "isc_tpb_write"}, "[0000571413]  log:3 "},
     };
     for (const Case& c : cases) {
         QFile::remove(appData.errorLogPath());

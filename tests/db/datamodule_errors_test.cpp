@@ -20,6 +20,10 @@ protected:
 
 TEST_F(DataModuleErrors, EachOperationReportsWithItsCodeAndGivesItsNeutralResult) {
     TmyDataBase& m = dataModule;
+    // As the deadline check gives it its text.
+    m.DBFCheckTerminarz.setSelectSql(
+        {"SELECT IDTERMINY FROM TERMINY WHERE DATATERMINU <= "
+         ":IDATAOD AND DATATERMINU > :IDATADO"});
     struct Case {
         const char* operation;
         std::function<bool()> neutral;
@@ -35,16 +39,14 @@ TEST_F(DataModuleErrors, EachOperationReportsWithItsCodeAndGivesItsNeutralResult
         {"check", [&] { return !m.openCheckDataSet(m.DBFCheckTerminarz, 20100101, 0); }, 112058,
          &m.DBFCheckTerminarz},
         {"VAT", [&] { return m.vatChoices() == QStringList{""}; }, 280914, &m.DBFVat},
-        {"read SYSTEM", [&] { return m.readSystemValue("NRZLE", "NUMER").isEmpty(); }, 181156,
-         nullptr},
+        {"read SYSTEM", [&] { return !m.readSystemValue("NRZLE", "NUMER"); }, 181156, nullptr},
         {"write SYSTEM", [&] { return !m.writeSystemValue("NRZLE", "NUMER", "1"); }, 181158,
          nullptr},
         {"delete", [&] { return !m.deleteByIntegerKey(1, "FIRMY", "IDFIRMY"); }, 181211, nullptr},
-        {"next LP", [&] { return m.nextLp() == 1; }, 71107, nullptr},
-        {"describe", [&] { return m.describeContractor(1).isEmpty(); }, 121929, nullptr},
-        {"describe", [&] { return m.describeRecord("FIRMY", "1=1", {"NAZWA"}).isEmpty(); }, 121929,
-         nullptr},
-        {"new key", [&] { return m.newKey(1) == -1; }, 79001, nullptr},
+        {"next LP", [&] { return !m.nextLp(); }, 71107, nullptr},
+        {"describe", [&] { return !m.describeContractor(1); }, 121929, nullptr},
+        {"describe", [&] { return !m.describeRecord("FIRMY", "1=1", {"NAZWA"}); }, 121929, nullptr},
+        {"new key", [&] { return !m.newKey(1); }, 79001, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -65,8 +67,8 @@ TEST_F(DataModuleErrors, RefreshingADataSetNamesItInTheReport) {
     EXPECT_TRUE(messages.shown().value(0).text.endsWith(" DBFVat"));
 }
 
-TEST_F(DataModuleErrors, TheExistsTestFailsTowardsFound) {
-    EXPECT_TRUE(dataModule.exists("x", "FIRMY", "NAZWA"));
+TEST_F(DataModuleErrors, AFailedExistsTestGivesNoAnswerAndReportsNothing) {
+    EXPECT_EQ(dataModule.exists("x", "FIRMY", "NAZWA"), std::nullopt);
     expectNoReport();
 }
 

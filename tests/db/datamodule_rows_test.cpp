@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "databaseusageerror.h"
 #include "datamoduletest.h"
 
 namespace {
@@ -62,18 +63,33 @@ TEST_F(DataModuleRows, LocatingInAnEmptyListFindsNothingQuietly) {
     expectNoReport();
 }
 
+// The server fails the scan at contractor 50, which the first fetch does not bring.
 TEST_F(DataModuleRows, ALocateErrorIsReportedWithItsCode) {
+    TFIBDataSet& firms = dataModule.DBFFirms;
+    firms.setSelectSql(
+        {"SELECT IDFIRMY, NAZWA, CASE WHEN IDFIRMY = 50 THEN CAST('x' AS INTEGER) "
+         "ELSE 0 END AS ZLY FROM FIRMY ORDER BY IDFIRMY"});
     const QList<std::pair<std::function<bool()>, qint64>> cases = {
-        {[&] { return dataModule.locateInteger(dataModule.DBFFirms, "NIEMA", 3); }, 2030},
-        {[&] { return dataModule.locateText(dataModule.DBFFirms, "NIEMA", "x"); }, 1030},
+        {[&] { return dataModule.locateInteger(firms, "IDFIRMY", 999); }, 2030},
+        {[&] { return dataModule.locateText(firms, "NAZWA", "x"); }, 1030},
     };
     for (const auto& [locate, code] : cases) {
+        ASSERT_TRUE(dataModule.refreshDataSet(firms));
         messages.clear();
         QFile::remove(appData.errorLogPath());
         EXPECT_FALSE(locate());
-        expectOneReport(code, "Nieznane pole");
-        EXPECT_FALSE(dataModule.DBFFirms.controlsDisabled());
+        expectOneReport(code);
+        EXPECT_FALSE(firms.controlsDisabled());
     }
+}
+
+// A column the list does not have is a fault of the program, not a failure to report.
+TEST_F(DataModuleRows, LocatingByAnUnknownColumnIsAFaultOfTheProgram) {
+    TFIBDataSet& firms = dataModule.DBFFirms;
+    EXPECT_THROW(dataModule.locateInteger(firms, "NIEMA", 3), DatabaseUsageError);
+    EXPECT_THROW(dataModule.locateText(firms, "NIEMA", "x"), DatabaseUsageError);
+    EXPECT_FALSE(firms.controlsDisabled());
+    expectNoReport();
 }
 
 TEST(DataModuleFlags, OnlyTIsYes) {

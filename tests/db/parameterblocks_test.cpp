@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "parameterblocks.h"
 #include "qtprinters.h"
 
@@ -55,7 +55,7 @@ TEST(TransactionParameters, UnknownNameIsRefusedByName) {
     try {
         transactionParameterBlock({"isc_tpb_read", "isc_tpb_readonly"});
         FAIL() << "no error";
-    } catch (const DatabaseError& error) {
+    } catch (const DatabaseUsageError& error) {
         EXPECT_TRUE(error.text().contains("isc_tpb_readonly")) << error.text().toStdString();
     }
 }
@@ -72,7 +72,7 @@ TEST(DatabaseParameters, LinesBecomeTaggedWindows1250Values) {
 TEST(DatabaseParameters, UnknownOrMalformedLinesAreRefused) {
     for (const QString& line : {QStringLiteral("charset=WIN1250"), QStringLiteral("user_name")}) {
         SCOPED_TRACE(line.toStdString());
-        EXPECT_THROW(databaseParameterBlock({"user_name=SYSDBA", line}), DatabaseError);
+        EXPECT_THROW(databaseParameterBlock({"user_name=SYSDBA", line}), DatabaseUsageError);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "coretest.h"
 #include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "qtprinters.h"
 #include "tfibdataset.h"
 
@@ -97,7 +98,7 @@ TEST(Attach, FailureThrowsAndLeavesTheConnectionClosed) {
     FreshDatabase fresh;
     database.setLocation(fresh.location());
     database.parameters() = {"user_name=SYSDBA", "role=ADMIN"};
-    EXPECT_THROW(database.setConnected(true), DatabaseError);
+    EXPECT_THROW(database.setConnected(true), DatabaseUsageError);
     EXPECT_FALSE(database.isConnected());
 }
 
@@ -186,8 +187,68 @@ TEST_F(Connection, DataSetsAndStatementsOutliveTheirConnectionObject) {
     transaction.reset();
     EXPECT_EQ(list.transaction(), nullptr);
     EXPECT_EQ(query.transaction(), nullptr);
-    EXPECT_THROW(list.open(), DatabaseError);
-    EXPECT_THROW(query.execute(), DatabaseError);
+    EXPECT_THROW(list.open(), DatabaseUsageError);
+    EXPECT_THROW(query.execute(), DatabaseUsageError);
+}
+
+// A list on one connection and a list on another, on the same database: detaching the
+// first releases only its own statement, and the second one reads on.
+TEST_F(Connection, DetachingReleasesOnlyTheStatementsOfThatConnection) {
+    TFIBDatabase other;
+    m_fresh.connect(other);
+    TFIBTransaction mine(&database);
+    TFIBTransaction theirs(&other);
+    TFIBDataSet myList(&database, &mine);
+    TFIBDataSet theirList(&other, &theirs);
+    for (TFIBDataSet* list : {&myList, &theirList}) {
+        list->transaction()->start();
+        list->setSelectSql({"SELECT RDB$FIELD_NAME FROM RDB$FIELDS"});
+        list->open();
+        ASSERT_FALSE(list->allFetched());
+    }
+
+    database.setConnected(false);
+    EXPECT_FALSE(myList.isOpen());
+    EXPECT_FALSE(myList.isPrepared());
+    EXPECT_TRUE(theirList.isOpen());
+    EXPECT_TRUE(theirList.isPrepared());
+    const int fetched = theirList.recordCount();
+    theirList.fetchAll();
+    EXPECT_GT(theirList.recordCount(), fetched);
+}
+
+// The connection releases what is in its registry; a statement on one connection in a
+// transaction of another would be released by neither.
+TEST_F(Connection, AStatementRunsOnlyInATransactionOfItsOwnConnection) {
+    TFIBDatabase other;
+    m_fresh.connect(other);
+    TFIBTransaction foreign(&other);
+    EXPECT_THROW(TFIBQuery(&database, &foreign), DatabaseUsageError);
+    TFIBQuery query(&database);
+    EXPECT_THROW(query.setTransaction(&foreign), DatabaseUsageError);
+    EXPECT_EQ(query.transaction(), nullptr);
+}
+
+TEST_F(Connection, StatementsAndTheConnectionOutliveATransactionObject) {
+    auto transaction = std::make_unique<TFIBTransaction>(&database);
+    database.setDefaultTransaction(transaction.get());
+    TFIBQuery query(&database);
+    ASSERT_EQ(query.transaction(), transaction.get()) << "the connection's default";
+    transaction->start();
+    query.setSql({"SELECT 1 FROM RDB$DATABASE"});
+    query.execute();
+
+    transaction.reset();
+    EXPECT_FALSE(query.isOpen());
+    EXPECT_EQ(query.transaction(), nullptr);
+    EXPECT_EQ(database.defaultTransaction(), nullptr);
+    EXPECT_THROW(query.execute(), DatabaseUsageError);
+
+    TFIBTransaction next(&database);
+    next.start();
+    query.setTransaction(&next);
+    query.execute();
+    EXPECT_EQ(query.field(0).asInteger(), 1);
 }
 
 }  // namespace

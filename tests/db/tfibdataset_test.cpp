@@ -4,6 +4,7 @@
 
 #include "coretest.h"
 #include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "qtprinters.h"
 #include "tfibdataset.h"
 
@@ -159,10 +160,10 @@ TEST_F(DataSetTest, FieldsOfTheCurrentRowAndValuesOfAnyFetchedRow) {
     EXPECT_EQ(list.value(9, 1).asString(), "Pozycja 10");
     EXPECT_EQ(list.value(9, 2).asFloat(), 15.0);
     EXPECT_EQ(list.value(31, 3).asInteger(), 20100332);
-    EXPECT_THROW(list.field("BRAK"), DatabaseError);
-    EXPECT_THROW(list.field(4), DatabaseError);
-    EXPECT_THROW(list.value(32, 0), DatabaseError) << "not fetched yet";
-    EXPECT_THROW(list.value(0, -1), DatabaseError);
+    EXPECT_THROW(list.field("BRAK"), DatabaseUsageError);
+    EXPECT_THROW(list.field(4), DatabaseUsageError);
+    EXPECT_THROW(list.value(32, 0), DatabaseUsageError) << "not fetched yet";
+    EXPECT_THROW(list.value(0, -1), DatabaseUsageError);
 }
 
 TEST_F(DataSetTest, DisplayTextUsesTheColumnsHookElseTheText) {
@@ -257,16 +258,16 @@ TEST_F(DataSetTest, SelectLinesAreReplacedByNumber) {
     EXPECT_EQ(list.recordCount(), 5);
     EXPECT_TRUE(list.allFetched());
     EXPECT_EQ(list.field("ID").asInteger(), 5) << "the value set before the last change stays";
-    EXPECT_THROW(list.setSelectLine(-1, ""), DatabaseError);
+    EXPECT_THROW(list.setSelectLine(-1, ""), DatabaseUsageError);
 }
 
 TEST_F(DataSetTest, OpeningOutsideAnActiveTransactionThrows) {
     transaction.commit();
-    EXPECT_THROW(list.open(), DatabaseError);
+    EXPECT_THROW(list.open(), DatabaseUsageError);
     EXPECT_FALSE(list.isOpen());
     list.setSelectSql({"DELETE FROM POZYCJE"});
     transaction.start();
-    EXPECT_THROW(list.open(), DatabaseError) << "a data set only selects";
+    EXPECT_THROW(list.open(), DatabaseUsageError) << "a data set only selects";
 }
 
 TEST_F(DataSetTest, UpdateHolderOnlyCarriesTexts) {
@@ -274,7 +275,7 @@ TEST_F(DataSetTest, UpdateHolderOnlyCarriesTexts) {
     holder.insertSql = {"INSERT INTO POZYCJE (ID, NAZWA)", "VALUES (:ID, :NAZWA)"};
     holder.updateSql = {"UPDATE POZYCJE SET NAZWA = :NAZWA", "WHERE ID = :KEYID"};
     holder.deleteSql = {"DELETE FROM POZYCJE WHERE ID = :KEYID"};
-    EXPECT_THROW(holder.open(), DatabaseError);
+    EXPECT_THROW(holder.open(), DatabaseUsageError);
 
     TFIBTransaction write(&database);
     write.start();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <functional>
 
 #include "coretest.h"
 #include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "qtprinters.h"
 #include "tfibdataset.h"
 
@@ -219,9 +221,9 @@ TEST_F(QueryTest, FieldsAreFoundByNameInAnyCaseAndByPosition) {
     EXPECT_EQ(query.field("oPiS").asString(), "a");
     EXPECT_EQ(query.field(0).asInteger(), 1);
     EXPECT_EQ(query.field("COUNT").asInteger(), 1);
-    EXPECT_THROW(query.field("NAZWA"), DatabaseError);
-    EXPECT_THROW(query.field(3), DatabaseError);
-    EXPECT_THROW(query.field(-1), DatabaseError);
+    EXPECT_THROW(query.field("NAZWA"), DatabaseUsageError);
+    EXPECT_THROW(query.field(3), DatabaseUsageError);
+    EXPECT_THROW(query.field(-1), DatabaseUsageError);
 }
 
 TEST_F(QueryTest, SelectIsReadRowByRow) {
@@ -254,7 +256,7 @@ TEST_F(QueryTest, SelectIsReadRowByRow) {
     query.close();
     EXPECT_FALSE(query.isOpen());
     EXPECT_TRUE(query.eof());
-    EXPECT_THROW(query.next(), DatabaseError);
+    EXPECT_THROW(query.next(), DatabaseUsageError);
     // Closing keeps the statement prepared for the next execution.
     EXPECT_TRUE(query.isPrepared());
 
@@ -266,7 +268,7 @@ TEST_F(QueryTest, SelectIsReadRowByRow) {
 
 TEST_F(QueryTest, UnknownParameterIsRefused) {
     query.setSql({"SELECT ID FROM KARTA WHERE ID = :ID"});
-    EXPECT_THROW(query.setParamInteger("IDKARTY", 1), DatabaseError);
+    EXPECT_THROW(query.setParamInteger("IDKARTY", 1), DatabaseUsageError);
     EXPECT_NO_THROW(query.setParamInteger(":id", 1));
 }
 
@@ -279,22 +281,51 @@ TEST_F(QueryTest, ParametersSurviveATextChangeThatKeepsTheirNames) {
     EXPECT_EQ(query.field("ID").asInteger(), 1);
 }
 
+// The text of the error of type Error that run throws; empty when it throws none.
+template <typename Error>
+QString textOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const Error& error) {
+        return error.text();
+    }
+    return {};
+}
+
+// After the caller's own commit, or without any transaction, it is a fault of the program.
 TEST_F(QueryTest, ExecutingOutsideAnActiveTransactionThrows) {
     query.setSql({"SELECT ID FROM KARTA"});
     query.execute();
     transaction.commit();
     EXPECT_FALSE(query.isOpen()) << "the commit closed the statement";
-    try {
-        query.execute();
-        FAIL() << "no error";
-    } catch (const DatabaseError& error) {
-        // The program's error handler recognises a lost connection by this text.
-        EXPECT_TRUE(error.text().contains("Transaction is not active"))
-            << error.text().toStdString();
-    }
+    EXPECT_TRUE(
+        textOf<DatabaseUsageError>([&] { query.execute(); }).contains("Transaction is not active"));
     TFIBQuery without(&database);
     without.setSql({"SELECT ID FROM KARTA"});
-    EXPECT_THROW(without.execute(), DatabaseError);
+    EXPECT_THROW(without.execute(), DatabaseUsageError);
+}
+
+// A transaction that its idle timeout ended: the work is lost, which the program must
+// tell the user, and its error handler recognises a lost connection by this text.
+TEST_F(QueryTest, ExecutingInATransactionTheTimeoutEndedIsADatabaseError) {
+    transaction.setTimeout(20);
+    QSignalSpy timedOut(&transaction, &TFIBTransaction::timedOut);
+    ASSERT_TRUE(timedOut.wait(2000));
+    transaction.setTimeout(0);
+    query.setSql({"SELECT ID FROM KARTA"});
+    EXPECT_TRUE(
+        textOf<DatabaseError>([&] { query.execute(); }).contains("Transaction is not active"));
+    EXPECT_THROW(transaction.commit(), DatabaseError);
+    transaction.start();
+    transaction.commit();
+    EXPECT_THROW(transaction.commit(), DatabaseUsageError) << "the caller's own end counts";
+}
+
+TEST_F(QueryTest, AStatementWithoutTextIsAFaultOfTheProgram) {
+    for (const QStringList& lines : {QStringList{}, QStringList{"  ", ""}}) {
+        query.setSql(lines);
+        EXPECT_THROW(query.execute(), DatabaseUsageError);
+    }
 }
 
 // Dialect 1: "T" is a string, a final semicolon is accepted, and a column that two

@@ -6,6 +6,7 @@
 
 #include "coretest.h"
 #include "databaseerror.h"
+#include "databaseusageerror.h"
 #include "qtprinters.h"
 #include "tfibdataset.h"
 
@@ -34,7 +35,7 @@ TEST_F(TransactionTest, StartCommitRollbackAndSetActive) {
     EXPECT_FALSE(transaction.isActive());
     transaction.start();
     EXPECT_TRUE(transaction.isActive());
-    EXPECT_THROW(transaction.start(), DatabaseError);
+    EXPECT_THROW(transaction.start(), DatabaseUsageError);
     EXPECT_TRUE(transaction.isActive()) << "the failed start left it running";
     insert(transaction, 1);
     transaction.commit();
@@ -44,7 +45,7 @@ TEST_F(TransactionTest, StartCommitRollbackAndSetActive) {
     try {
         transaction.commit();
         FAIL() << "no error";
-    } catch (const DatabaseError& error) {
+    } catch (const DatabaseUsageError& error) {
         EXPECT_TRUE(error.text().contains("Transaction is not active"));
     }
     EXPECT_NO_THROW(transaction.rollback());
@@ -60,7 +61,7 @@ TEST_F(TransactionTest, StartCommitRollbackAndSetActive) {
 
 TEST_F(TransactionTest, UnknownParameterKeepsItFromStarting) {
     TFIBTransaction transaction(&database, {"isc_tpb_read", "isc_tpb_readonly"});
-    EXPECT_THROW(transaction.start(), DatabaseError);
+    EXPECT_THROW(transaction.start(), DatabaseUsageError);
     EXPECT_FALSE(transaction.isActive());
 }
 
@@ -70,13 +71,15 @@ TEST_F(TransactionTest, ReadTransactionRefusesWrites) {
     EXPECT_THROW(insert(transaction, 1), DatabaseError);
 }
 
-// Records what its transaction looked like when it was told of the end.
-class WatchingUser : public TransactionUser {
+// Stands in the connection's registry as a statement does, and records what its
+// transaction looked like when it was told of the end.
+class WatchingUser : public RegisteredStatement {
 public:
     explicit WatchingUser(TFIBTransaction& transaction) : m_transaction(transaction) {
-        transaction.attachUser(this);
+        transaction.database()->registerStatement(this);
     }
-    ~WatchingUser() override { m_transaction.detachUser(this); }
+    ~WatchingUser() override { m_transaction.database()->unregisterStatement(this); }
+    TFIBTransaction* transaction() const override { return &m_transaction; }
     void transactionEnding() override {
         events.append(m_transaction.isActive() ? "ending, active" : "ending, ended");
     }
@@ -214,15 +217,7 @@ TEST_F(LostConnection, ForgetEndsTheTransactionWithoutTheServer) {
     list.open();
     ASSERT_FALSE(list.allFetched());
     TFIBQuery query(&database, &transaction);
-    query.setSql({"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"});
-    query.execute();
-    const qint64 attachment = query.field(0).asInteger();
-
-    TFIBDatabase administrator;
-    m_fresh.connect(administrator);
-    runCommitted(administrator,
-                 {QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1")
-                      .arg(attachment)});
+    cutConnectionOf(query);
     EXPECT_THROW(query.execute(), DatabaseError);
 
     WatchingUser watcher(transaction);

@@ -41,7 +41,9 @@ protected:
         ASSERT_TRUE(dataModule.connect(fresh->location(), QString::fromLatin1(FreshDatabase::kUser),
                                        QString::fromLatin1(FreshDatabase::kPassword)));
     }
-    QString stored(const QString& key) { return first.readSystemValue(TAutoNumber::kKind, key); }
+    QString stored(const QString& key) {
+        return first.readSystemValue(TAutoNumber::kKind, key).value_or(QString());
+    }
     // What the second workstation does after its failure: take the number again.
     void expectTheNextNumberFollows(TmyDataBase& dataModule, TAutoNumber& numbering) {
         dataModule.DBFTransaction.start();

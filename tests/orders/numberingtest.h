@@ -30,7 +30,7 @@ protected:
         run({"DELETE FROM SYSTEM WHERE RODZAJ = 'NRZLE' AND KLUCZ = '" + key + "'"});
     }
     QString stored(const QString& key) {
-        return dataModule.readSystemValue(TAutoNumber::kKind, key);
+        return dataModule.readSystemValue(TAutoNumber::kKind, key).value_or(QString());
     }
     // Key=value of the six settings, to compare everything stored at once.
     QStringList allStored() {

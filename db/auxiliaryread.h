@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+#include "databaseaction.h"
+#include "tmydatabase.h"
+
+// A small read, or a change of one statement, in the data module's auxiliary transaction
+// (DBFMySqlTransaction) through its statement mySQL, committed at once. An auxiliary
+// transaction that an interrupted operation left active is rolled back first. read gets
+// the statement with the text set and gives the result; after a database error the result
+// is empty, and the failure is told as ActionFailure says.
+template <typename Read>
+auto readAuxiliary(TmyDataBase& dataModule, const QStringList& sql, const ActionFailure& failure,
+                   Read&& read) {
+    return runInTransaction(dataModule.DBFMySqlTransaction, TransactionScope::Leftover::RolledBack,
+                            failure, [&] {
+                                TFIBQuery& query = dataModule.mySQL;
+                                query.close();
+                                query.setSql(sql);
+                                return read(query);
+                            });
+}
