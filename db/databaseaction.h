@@ -56,21 +56,26 @@ auto runDatabaseAction(const ActionFailure& failure, Action&& action) {
 }
 
 // The action as one piece of work in the transaction: committed when the action returns,
-// rolled back (before the cleanup and the report) when it throws.
+// rolled back when it throws, and the error passes on to the caller.
+template <typename Action>
+auto inTransaction(TFIBTransaction& transaction, TransactionScope::Leftover leftover,
+                   Action&& action) {
+    TransactionScope scope(transaction, leftover);
+    if constexpr (std::is_void_v<std::invoke_result_t<Action&>>) {
+        action();
+        scope.commit();
+    } else {
+        auto value = action();
+        scope.commit();
+        return value;
+    }
+}
+
+// The same as a database action: the rollback comes before the cleanup and the report.
 template <typename Action>
 auto runInTransaction(TFIBTransaction& transaction, TransactionScope::Leftover leftover,
                       const ActionFailure& failure, Action&& action) {
-    return runDatabaseAction(failure, [&] {
-        TransactionScope scope(transaction, leftover);
-        if constexpr (std::is_void_v<std::invoke_result_t<Action&>>) {
-            action();
-            scope.commit();
-        } else {
-            auto value = action();
-            scope.commit();
-            return value;
-        }
-    });
+    return runDatabaseAction(failure, [&] { return inTransaction(transaction, leftover, action); });
 }
 
 template <typename Action>

@@ -95,9 +95,10 @@ public:
     static bool flagFromField(const FieldValue& value);
     static QString flagToText(bool flag);
 
-    // Auxiliary operations, each in a transaction of its own (auxiliaryread.h).
-    // nullopt when the test itself failed, which is told to nobody: each caller decides
-    // (one that must not duplicate a value refuses it).
+    // Auxiliary operations, each in a transaction of its own (auxiliaryread.h); after a
+    // failure, reported with the operation's code, the result is empty. The existence
+    // test alone tells nobody: each caller decides what a test that failed means (one
+    // that must not duplicate a value refuses it).
     std::optional<bool> exists(const QString& value, const QString& table, const QString& column);
     std::optional<QString> readSystemValue(const QString& kind, const QString& key);
     bool writeSystemValue(const QString& kind, const QString& key, const QString& value);

@@ -1,9 +1,8 @@
 #include "upgradeversion.h"
 
+#include "auxiliaryread.h"
 #include "databaseerror.h"
 #include "errorlog.h"
-#include "tmydatabase.h"
-#include "transactionscope.h"
 
 namespace databaseupgrade {
 
@@ -28,14 +27,10 @@ int versionFromText(const QString& text) {
 
 // No row means version 1 or older: such databases never had the key.
 bool storedVersionAbove(TmyDataBase& dataModule, int doneAbove) {
-    TransactionScope transaction(dataModule.DBFMySqlTransaction,
-                                 TransactionScope::Leftover::RolledBack);
-    dataModule.mySQL.setSql({kSelectVersion});
-    dataModule.mySQL.execute();
-    const bool above = !dataModule.mySQL.eof() &&
-                       versionFromText(dataModule.mySQL.field(0).asString()) > doneAbove;
-    transaction.commit();
-    return above;
+    return inAuxiliaryTransaction(dataModule, {kSelectVersion}, [doneAbove](TFIBQuery& query) {
+        query.execute();
+        return !query.eof() && versionFromText(query.field(0).asString()) > doneAbove;
+    });
 }
 
 void logLine(qint64 code, const QString& text) {
