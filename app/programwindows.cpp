@@ -2,6 +2,7 @@
 
 #include "databaseaction.h"
 #include "databaseconfiguration.h"
+#include "daterangefilter.h"
 #include "featuresnotbuilt.h"
 #include "orderfilterbar.h"
 
@@ -103,6 +104,9 @@ void ProgramWindows::wireOrderList() {
                                             main.utilities(), &main);
     orderList->setClock([this] { return main.today(); });
     main.setPageHeader(MainList::Orders, orderList->filterBar());
+    main.services().applyDateRange = [this](int from, int to) {
+        setDateRangeFragments(dataModule, from, to);
+    };
     orderList->fillCommands(main.services().lists[static_cast<int>(MainList::Orders)]);
 }
 

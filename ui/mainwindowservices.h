@@ -81,6 +81,9 @@ struct MainWindowServices {
     Hook<void()> firstPaint{"MainWindowServices::firstPaint"};
     // The window "O programie".
     Hook<void()> showAbout{"MainWindowServices::showAbout"};
+    // The date range (yyyymmdd; the widest bound for an empty "to") into the lists that
+    // filter by it, before the main window reopens the one on screen.
+    Hook<void(int from, int to)> applyDateRange{"MainWindowServices::applyDateRange"};
 
     // Menu entries whose windows belong to other parts.
     Hook<void()> showOptions{"MainWindowServices::showOptions"};

@@ -9,8 +9,6 @@
 #include "tmydatabase.h"
 
 namespace {
-// Both lists keep their date condition as their second filter fragment.
-constexpr int kDateFragment = 1;
 constexpr int kNoUpperBound = 99999999;
 }  // namespace
 
@@ -35,11 +33,8 @@ void TfMain::applyDateRange() {
     int to = m_utilities.DateTextToInt(m_dateTo->dateText(), true);
     if (to == 0) to = kNoUpperBound;
 
+    m_services.applyDateRange(from, to);
     TmyDataBase& data = *m_data;
-    data.queryParam(ListId::Zlecenia).fragments[kDateFragment] =
-        QStringLiteral("AND DATAZLECENIA >= %1 AND DATAZLECENIA <= %2").arg(from).arg(to);
-    data.queryParam(ListId::TerminarzGlobalny).fragments[kDateFragment] =
-        QStringLiteral("AND DATATERMINU >= %1 AND DATATERMINU <= %2").arg(from).arg(to);
     if (currentList() == MainList::Orders)
         data.refreshList(ListId::Zlecenia);
     else if (currentList() == MainList::Deadlines)
