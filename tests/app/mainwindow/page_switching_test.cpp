@@ -93,6 +93,27 @@ TEST_F(MainWindowPages, TheReportsPageClearsTheOnlyActiveBox) {
     EXPECT_FALSE(main().findChild<QCheckBox*>("CBTylkoAktywne")->isChecked());
 }
 
+// Ticked on the services page, cleared by a visit to the reports page: back on the
+// services page the box and the lists' flag must say the same.
+TEST_F(MainWindowPages, TheOnlyActiveBoxAndTheListsFlagNeverDiffer) {
+    ASSERT_TRUE(startAs());
+    main().show();
+    const auto clickButton = [this](const char* name) {
+        auto* button = main().findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    auto* box = main().findChild<QCheckBox*>("CBTylkoAktywne");
+    clickButton("SBUslugi");
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->isChecked());
+    ASSERT_TRUE(windows->dataModule.onlyActive());
+    clickButton("SBRaporty");
+    clickButton("SBUslugi");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(windows->dataModule.onlyActive(), box->isChecked());
+}
+
 TEST_F(MainWindowPages, TheOnlyActiveBoxSetsTheSharedFlagAndReopensTheListOnScreen) {
     ASSERT_TRUE(startAs());
     main().SBTerminarzClick();
