@@ -105,10 +105,14 @@ void TfMain::connectCommands() {
     }
 
     // The flag lives in the data module, shared by the services and the deadlines, and
-    // the order editor's deadlines read it at their next refresh.
-    connect(m_onlyActive, &QCheckBox::clicked, this, [this](bool on) {
+    // the order editor's deadlines read it at their next refresh. It follows every change
+    // of the box, also one the page switch or the start-up makes; only the user's click
+    // reopens the list on screen.
+    connect(m_onlyActive, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_data) m_data->setOnlyActive(on);
+    });
+    connect(m_onlyActive, &QCheckBox::clicked, this, [this] {
         if (!m_data) return;
-        m_data->setOnlyActive(on);
         if (currentList() == MainList::Deadlines)
             m_data->refreshList(ListId::TerminarzGlobalny);
         else if (currentList() == MainList::Services)

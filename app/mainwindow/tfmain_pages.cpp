@@ -153,9 +153,7 @@ void TfMain::SBDaneFirmyClick() {
 void TfMain::SBRaportyClick() {
     markCurrent(m_mainButtons[5]);
     m_activePanel->hide();
-    // The box and the lists' flag never differ: clearing one clears the other.
     m_onlyActive->setChecked(false);
-    if (m_data) m_data->setOnlyActive(false);
     m_dateRangePanel->hide();
     m_editingBar->hide();
     m_pages->setCurrentWidget(m_reportsPage);
