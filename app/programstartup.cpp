@@ -69,7 +69,6 @@ bool ProgramStartup::run() {
     services.registerGrids();
     loadOptions(options, optionsFilePath(main.dataFolder()),
                 QCoreApplication::applicationDirPath());
-    loadExtraFieldSettings(options, data);
     main.applyStoredSize();
 
     if (!connectDatabase()) return false;

@@ -13,6 +13,11 @@ const layerrules::QtHeaders kQt{QStringLiteral(QUILVANE_QT_WIDGETS_HEADERS),
                                 QStringLiteral(QUILVANE_QT_GUI_HEADERS)};
 
 TEST(Layers, TheProgramKeepsEveryRule) {
+    // A wrong folder would find nothing to refuse: make sure the rules see the tree and
+    // Qt's headers.
+    ASSERT_TRUE(QFile::exists(QStringLiteral(QUILVANE_SOURCE_DIR "/db/access/fbstatus.h")));
+    ASSERT_TRUE(QFile::exists(kQt.widgetsFolder + QStringLiteral("/QWidget")));
+    ASSERT_TRUE(QFile::exists(kQt.guiFolder + QStringLiteral("/QColor")));
     EXPECT_EQ(layerrules::violations(QStringLiteral(QUILVANE_SOURCE_DIR), kQt), QStringList{});
 }
 
