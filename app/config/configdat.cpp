@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tvxcrypt.h"
 #include "win1250.h"
@@ -81,8 +85,8 @@ bool writePassword(const QString& filePath, const QString& password, QString* er
     QSaveFile out(filePath);
     const bool written = out.open(QIODevice::WriteOnly) &&
                          // Before the rename, so that the password is never readable by others.
-                         out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         out.write(record) == record.size() && out.commit();
+                         protectRecordFile(out, filePath) && out.write(record) == record.size() &&
+                         out.commit();
     if (!written) {
         if (error)
             *error = QStringLiteral("Nie można zapisać pliku %1: %2")
@@ -90,6 +94,18 @@ bool writePassword(const QString& filePath, const QString& password, QString* er
         return false;
     }
     return true;
+}
+
+bool protectRecordFile(QSaveFile& out, const QString& filePath) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    struct stat status {};
+    // The group is set first: a file readable by the group the writer happens to have
+    // would reach people outside the folder's group.
+    if (::stat(folder.constData(), &status) == 0 && (status.st_mode & S_IWGRP) &&
+        ::fchown(out.handle(), static_cast<uid_t>(-1), status.st_gid) == 0)
+        return out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ReadGroup);
+    return out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace configdat
