@@ -5,9 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "sharedfolder.h"
 #include "tvxcrypt.h"
 #include "win1250.h"
 
@@ -97,15 +95,7 @@ bool writePassword(const QString& filePath, const QString& password, QString* er
 }
 
 bool protectRecordFile(QSaveFile& out, const QString& filePath) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    struct stat status {};
-    // The group is set first: a file readable by the group the writer happens to have
-    // would reach people outside the folder's group.
-    if (::stat(folder.constData(), &status) == 0 && (status.st_mode & S_IWGRP) &&
-        ::fchown(out.handle(), static_cast<uid_t>(-1), status.st_gid) == 0)
-        return out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ReadGroup);
-    return out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return sharedfolder::protectFile(out.handle(), QFileInfo(filePath).absolutePath(), false);
 }
 
 }  // namespace configdat

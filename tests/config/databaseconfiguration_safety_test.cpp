@@ -72,7 +72,8 @@ std::optional<gid_t> anotherGroup() {
 }
 
 // A data folder the users of one computer share through a group of its own.
-TEST_F(StoringDatabaseConfigurationSafely, ConfigDatInAFolderSharedWithAGroupIsReadableByIt) {
+TEST_F(StoringDatabaseConfigurationSafely,
+       InAFolderSharedWithAGroupConfigDatIsReadableAndTheOptionsWritableByIt) {
     const std::optional<gid_t> group = anotherGroup();
     if (!group) GTEST_SKIP() << "the user has no second group to share the folder with";
     const QByteArray folder = QFile::encodeName(dataFolder());
@@ -82,6 +83,9 @@ TEST_F(StoringDatabaseConfigurationSafely, ConfigDatInAFolderSharedWithAGroupIsR
     ASSERT_TRUE(storeDatabaseConfiguration(dataFolder(), {"/bazy/a.fdb", "SYSDBA", "wspólne"}));
     EXPECT_EQ(fileMode(path("config.dat")), 0640u);
     EXPECT_EQ(fileGroup(path("config.dat")), *group);
+    // The options file every user writes in turn.
+    EXPECT_EQ(fileMode(path("Quilvane.ini")), 0660u);
+    EXPECT_EQ(fileGroup(path("Quilvane.ini")), *group);
     EXPECT_EQ(configdat::readPassword(path("config.dat"), nullptr), QStringLiteral("wspólne"));
 }
 
