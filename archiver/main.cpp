@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "singleinstancecheck.h"
+#include "tfarchiwizacja.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Archiwizacja bazy danych"));
+
+    // Qt's own texts (the file choosers, the fields' context menu) in Polish, where the
+    // translation is installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    const auto guard = stashwell::claimSingleInstance();
+    if (!guard) return 0;
+
+    stashwell::TfArchiwizacja window(QCoreApplication::applicationDirPath());
+    window.show();
+    if (!window.startForProduct(QCoreApplication::arguments())) return 0;
+    return app.exec();
+}
