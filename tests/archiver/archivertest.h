@@ -57,7 +57,9 @@ protected:
     void SetUp() override {
         window = std::make_unique<stashwell::TfArchiwizacja>(scriptsFolder());
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Active, so that the cursor the checks put into a field is where the user sees it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void TearDown() override { window.reset(); }
 
