@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "infoform.h"
+#include "modalwindows.h"
 #include "qtprinters.h"
 #include "tempappdata.h"
 #include "tfarchiwizacja.h"
