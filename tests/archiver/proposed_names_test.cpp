@@ -63,6 +63,10 @@ protected:
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             offered = name->text();
+            shownAs << dialog->objectName() + QStringLiteral(": ") + dialog->windowTitle() +
+                           QStringLiteral(" / ") + dialog->nameFilters().join(QLatin1Char(';')) +
+                           QStringLiteral(" / ") +
+                           (dialog->acceptMode() == QFileDialog::AcceptSave ? "save" : "open");
             // The user goes to the test's folder first; how is no matter of the archiver's.
             dialog->setDirectory(folder.path());
             name->selectAll();
@@ -82,6 +86,7 @@ protected:
         return offered;
     }
     QTemporaryDir folder;
+    QStringList shownAs;  // each chooser shown: its name, title, filter and kind
 };
 
 TEST_F(ChooserNames, TheBackupsArchiveChooserOffersANameAfterTheDatabase) {
@@ -91,6 +96,19 @@ TEST_F(ChooserNames, TheBackupsArchiveChooserOffersANameAfterTheDatabase) {
     EXPECT_EQ(field("editDBBakDir1")->text(), archive);
     // The chooser now has a file name of its own and offers that.
     EXPECT_EQ(choose("wskazBak1", "kopia.fbk"), QStringLiteral("kopia.fbk"));
+    EXPECT_EQ(shownAs.constFirst(),
+              QStringLiteral("selectBak1: Wskaż lokalizację pliku archiwum / Pliki archiwum "
+                             "(*.fbk) / save"));
+}
+
+TEST_F(ChooserNames, TheBackupsDatabaseIsChosenAmongExistingDatabases) {
+    QFile database(folder.filePath(QStringLiteral("baza.fdb")));
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly));
+    database.close();
+    EXPECT_EQ(choose("wskazDB1", "baza.fdb"), QString());
+    EXPECT_EQ(field("editDBUrl1")->text(), database.fileName());
+    EXPECT_EQ(shownAs, QStringList{"selectDB1: Wskaż lokalizację pliku bazy danych / Pliki bazy "
+                                   "danych (*.fdb) / open"});
 }
 
 TEST_F(ChooserNames, ChoosingAnArchiveToRestoreProposesTheNewDatabase) {
@@ -109,6 +127,11 @@ TEST_F(ChooserNames, ChoosingAnArchiveToRestoreProposesTheNewDatabase) {
     const QString chosen = folder.filePath(QStringLiteral("moja.fdb"));
     EXPECT_EQ(choose("wskazDB2", "moja.fdb"), QStringLiteral("archiwum_baza.fdb"));
     EXPECT_EQ(field("editDBUrl2")->text(), chosen);
+    EXPECT_EQ(shownAs,
+              (QStringList{"selectBak2: Wskaż lokalizację pliku archiwum / Pliki archiwum (*.fbk) "
+                           "/ open",
+                           "selectDB2: Wskaż lokalizację pliku bazy danych / Pliki bazy danych "
+                           "(*.fdb) / save"}));
     choose("wskazBak2", "archiwum_baza.fbk");
     typeInto("editDBBakDir2", folder.filePath(QStringLiteral("archiwum_inna.fbk")));
     QTest::keyClick(field("editDBBakDir2"), Qt::Key_Tab);
