@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "singleinstancecheck.h"
+#include "archiverinstance.h"
 #include "tfarchiwizacja.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "archivertest.h"
-#include "singleinstancecheck.h"
+#include "archiverinstance.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "singleinstancecheck.h"
+#include "archiverinstance.h"
 
 #include <QMessageBox>
 
