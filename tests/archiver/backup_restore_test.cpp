@@ -9,6 +9,7 @@
 #include "archivertest.h"
 #include "databasecontents.h"
 #include "freshdatabase.h"
+#include "tfibdatabase.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ struct FailingBackup {
     QString database;       // empty: a fresh database of the test
     QString archiveFolder;  // empty: the test's folder
     const char* gbakSays;
+    bool heldOpen = false;  // the program has the database open meanwhile
 };
 
 class FailingBackups : public BackupRestore, public ::testing::WithParamInterface<FailingBackup> {};
@@ -87,6 +89,8 @@ TEST_P(FailingBackups, SayBladWithGbaksMessageAndLeaveNoArchive) {
     const QString database = c.database.isEmpty() ? original.location() : c.database;
     const QString archiveFolder = c.archiveFolder.isEmpty() ? folder.path() : c.archiveFolder;
     const QString archive = archiveFolder + QStringLiteral("/archiwum.fbk");
+    TFIBDatabase program;
+    if (c.heldOpen) original.connect(program);
 
     const ShownWindow shown = backUp(database, archive);
     EXPECT_EQ(shown.kind, QStringLiteral("info"));
@@ -99,24 +103,25 @@ TEST_P(FailingBackups, SayBladWithGbaksMessageAndLeaveNoArchive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailingBackups,
-    ::testing::Values(FailingBackup{"MissingDatabase",
-                                    QStringLiteral("/nie/ma/takiej/bazy.fdb"),
-                                    {},
-                                    "No such file or directory"},
-                      FailingBackup{"FolderThatDoesNotExist",
-                                    {},
-                                    QStringLiteral("/nie/ma/takiego/katalogu"),
-                                    "cannot open backup file"},
-                      // Nobody may write here, not even root.
-                      FailingBackup{"FolderThatCannotBeWritten",
-                                    {},
-                                    QStringLiteral("/proc"),
-                                    "cannot open backup file"},
-                      // A server that is not running at the address the location names.
-                      FailingBackup{"ServerThatDoesNotAnswer",
-                                    QStringLiteral("localhost/3059:/tmp/baza.fdb"),
-                                    {},
-                                    "Unable to complete network request"}),
+    ::testing::Values(
+        FailingBackup{"MissingDatabase",
+                      QStringLiteral("/nie/ma/takiej/bazy.fdb"),
+                      {},
+                      "No such file or directory"},
+        FailingBackup{"FolderThatDoesNotExist",
+                      {},
+                      QStringLiteral("/nie/ma/takiego/katalogu"),
+                      "cannot open backup file"},
+        // Nobody may write here, not even root.
+        FailingBackup{
+            "FolderThatCannotBeWritten", {}, QStringLiteral("/proc"), "cannot open backup file"},
+        // A server that is not running at the address the location names.
+        // The embedded engine of a running program keeps the file to itself.
+        FailingBackup{"DatabaseTheProgramHasOpen", {}, {}, "Database already opened", true},
+        FailingBackup{"ServerThatDoesNotAnswer",
+                      QStringLiteral("localhost/3059:/tmp/baza.fdb"),
+                      {},
+                      "Unable to complete network request"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupRestore, ARestoreNeverWritesOverAnExistingFile) {

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include "archivertest.h"
 #include "archiverinstance.h"
+#include "archivertest.h"
 
 namespace {
 
