@@ -26,6 +26,8 @@ namespace {
 const QString kDefaultPassword = QStringLiteral("lanternox");
 const QString kTitle = QStringLiteral("Archiwizacja bazy danych: ");
 constexpr int kHintDurationMs = 20000;
+// Passwords show as asterisks, whatever the style's own mask character.
+const QString kAsteriskMask = QStringLiteral("QLineEdit { lineedit-password-character: 42; }");
 
 void setHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
@@ -140,6 +142,7 @@ void TfArchiwizacja::buildBackupGroup(QWidget* group) {
     m_password1 =
         addField(group, 1, QStringLiteral("editDBPwd1"), QStringLiteral("Hasło"), QString());
     m_password1->setEchoMode(QLineEdit::Password);
+    m_password1->setStyleSheet(kAsteriskMask);
     grid->addWidget(new QLabel(QStringLiteral("domyślnie:  ") + kDefaultPassword, group), 1, 2, 1,
                     2);
     m_database1 = addField(
@@ -173,6 +176,7 @@ void TfArchiwizacja::buildRestoreGroup(QWidget* group) {
     m_password2 =
         addField(group, 1, QStringLiteral("editDBPwd2"), QStringLiteral("Hasło"), QString());
     m_password2->setEchoMode(QLineEdit::Password);
+    m_password2->setStyleSheet(kAsteriskMask);
     m_archive2 = addField(
         group, 2, QStringLiteral("editDBBakDir2"), QStringLiteral("Położenie i nazwa archiwum"),
         QStringLiteral("Wskaż lokalizację i nazwę pliku archiwum (rozszerzenie .fbk)"));
