@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include "archiverinstance.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (!guard) return 0;
 
     stashwell::TfArchiwizacja window(QCoreApplication::applicationDirPath());
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     if (!window.startForProduct(QCoreApplication::arguments())) return 0;
     return app.exec();
