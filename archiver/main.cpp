@@ -1,22 +1,17 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 #include "archiverinstance.h"
+#include "qttranslations.h"
 #include "tfarchiwizacja.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Archiwizacja bazy danych"));
 
-    // Qt's own texts (the file choosers, the fields' context menu) in Polish, where the
-    // translation is installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // Qt's own texts (the file choosers, the fields' context menu) in Polish, as in the
+    // main program.
+    loadPolishQtTexts();
 
     const auto guard = stashwell::claimSingleInstance();
     if (!guard) return 0;
