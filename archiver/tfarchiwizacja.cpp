@@ -25,6 +25,8 @@ namespace {
 // The password every new Firebird installation of the maker's programs is given.
 const QString kDefaultPassword = QStringLiteral("lanternox");
 const QString kTitle = QStringLiteral("Archiwizacja bazy danych: ");
+const QString kChooseDatabase = QStringLiteral("Wskaż lokalizację pliku bazy danych");
+const QString kChooseArchive = QStringLiteral("Wskaż lokalizację pliku archiwum");
 constexpr int kHintDurationMs = 20000;
 // Passwords show as asterisks, whatever the style's own mask character.
 const QString kAsteriskMask = QStringLiteral("QLineEdit { lineedit-password-character: 42; }");
@@ -59,9 +61,12 @@ QString noteText() {
         .join(QLatin1Char('\n'));
 }
 
-QPushButton* chooserButton(QWidget* group, const QString& name) {
+// The caption "[...]" says nothing to a screen reader: the button is named after what it
+// lets the user choose.
+QPushButton* chooserButton(QWidget* group, const QString& name, const QString& accessibleName) {
     auto* button = new QPushButton(QStringLiteral("[...]"), group);
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
     button->setFixedWidth(40);
     return button;
 }
@@ -149,13 +154,13 @@ void TfArchiwizacja::buildBackupGroup(QWidget* group) {
         group, 2, QStringLiteral("editDBUrl1"), QStringLiteral("Ścieżka do bazy danych"),
         QStringLiteral("Ścieżka i nazwa pliku bazy danych (rozszerzenie .fdb). Format: patrz opis "
                        "obok"));
-    QPushButton* selectDB1 = chooserButton(group, QStringLiteral("wskazDB1"));
+    QPushButton* selectDB1 = chooserButton(group, QStringLiteral("wskazDB1"), kChooseDatabase);
     grid->addWidget(selectDB1, 2, 2);
     m_archive1 = addField(
         group, 3, QStringLiteral("editDBBakDir1"), QStringLiteral("Położenie i nazwa archiwum"),
         QStringLiteral("Wskaż lokalizację i nazwę pliku, pod którą zostanie umieszczone archiwum "
                        "(rozszerzenie .fbk)"));
-    QPushButton* selectBak1 = chooserButton(group, QStringLiteral("wskazBak1"));
+    QPushButton* selectBak1 = chooserButton(group, QStringLiteral("wskazBak1"), kChooseArchive);
     grid->addWidget(selectBak1, 3, 2);
     auto* stworz = new QPushButton(QStringLiteral(" Stwórz archiwum  "), group);
     stworz->setObjectName(QStringLiteral("stworz"));
@@ -180,14 +185,14 @@ void TfArchiwizacja::buildRestoreGroup(QWidget* group) {
     m_archive2 = addField(
         group, 2, QStringLiteral("editDBBakDir2"), QStringLiteral("Położenie i nazwa archiwum"),
         QStringLiteral("Wskaż lokalizację i nazwę pliku archiwum (rozszerzenie .fbk)"));
-    QPushButton* selectBak2 = chooserButton(group, QStringLiteral("wskazBak2"));
+    QPushButton* selectBak2 = chooserButton(group, QStringLiteral("wskazBak2"), kChooseArchive);
     setHint(selectBak2, QStringLiteral("Wskaż lokalizację archiwum"));
     grid->addWidget(selectBak2, 2, 2);
     m_database2 = addField(
         group, 3, QStringLiteral("editDBUrl2"), QStringLiteral("Ścieżka do bazy danych"),
         QStringLiteral("Ścieżka i nazwa pliku bazy danych, pod którą zostanie utworzona nowa baza "
                        "(rozszerzenie .fdb). Format: patrz opis obok"));
-    QPushButton* selectDB2 = chooserButton(group, QStringLiteral("wskazDB2"));
+    QPushButton* selectDB2 = chooserButton(group, QStringLiteral("wskazDB2"), kChooseDatabase);
     grid->addWidget(selectDB2, 3, 2);
     auto* odtworz = new QPushButton(QStringLiteral(" Przywróć z archiwum  "), group);
     odtworz->setObjectName(QStringLiteral("odtworz"));

@@ -12,7 +12,7 @@ namespace {
 
 struct OutcomeCase {
     const char* name;
-    const char* script;  // the stand-in's body; $4 is the archive
+    const char* script;  // the stand-in's body; $4 is the archive. None: the script is missing
     const char* says;    // what the message says after the lead line
     bool breakOff;       // the user clicks "Przerwij" in the progress window
 };
@@ -27,10 +27,11 @@ class ScriptOutcomes : public ArchiverWindowTest,
 TEST_P(ScriptOutcomes, OnlyAWholeArchiveCountsAsMade) {
     const OutcomeCase& c = GetParam();
     QTemporaryDir scripts;
-    QFile script(scripts.filePath(QStringLiteral("doBackup.sh")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(c.script);
-    script.close();
+    if (c.script) {
+        QFile script(scripts.filePath(QStringLiteral("doBackup.sh")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(c.script);
+    }
     window = std::make_unique<stashwell::TfArchiwizacja>(scripts.path());
     window->show();
 
@@ -64,6 +65,7 @@ TEST_P(ScriptOutcomes, OnlyAWholeArchiveCountsAsMade) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptOutcomes,
     ::testing::Values(
+        OutcomeCase{"ScriptMissing", nullptr, "Nie udało się uruchomić skryptu", false},
         OutcomeCase{"EndsWellWithoutAnArchive", "exit 0\n", "nie powstał lub jest pusty", false},
         OutcomeCase{"EndsWellWithAnEmptyArchive", ": >\"$4\"\n", "nie powstał lub jest pusty",
                     false},
