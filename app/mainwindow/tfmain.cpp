@@ -189,6 +189,11 @@ bool TfMain::event(QEvent* event) {
         m_statusPanels[2]->setText(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    // Queued: the start-up opens modal windows, which must not run inside the show.
+    if (event->type() == QEvent::Show && m_firstShow) {
+        m_firstShow = false;
+        QTimer::singleShot(0, this, [this] { m_services.startup(); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -256,4 +261,7 @@ void TfMain::showToday() {
 
 void TfMain::startupDone() {
     m_startupSucceeded = true;
+    // The window was painted behind the start-up's windows; the next paint is the one
+    // that runs the first-paint sequence.
+    update();
 }
