@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -38,6 +39,11 @@ TfMain::TfMain(const QStringList& arguments, const QString& lockFolder, QWidget*
     connectCommands();
     connectDateRange();
     disableUnbuiltControls();
+    // Shown before the start-up, the window is its start page with nothing to edit yet.
+    for (QWidget* panel :
+         {m_activePanel, m_dateRangePanel, m_summaryPanel, static_cast<QWidget*>(m_editingBar)})
+        panel->hide();
+    for (QDateEdit* picker : {m_datePickerFrom, m_datePickerTo}) picker->setDate(today());
 }
 
 TfMain::~TfMain() {
