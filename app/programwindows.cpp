@@ -4,7 +4,11 @@
 #include "databaseconfiguration.h"
 #include "daterangefilter.h"
 #include "featuresnotbuilt.h"
+#include "loggedinuser.h"
+#include "numberingoptions.h"
+#include "optionsfile.h"
 #include "orderfilterbar.h"
+#include "useroperations.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
     : main(arguments, lockFolder) {
@@ -34,6 +38,47 @@ void ProgramWindows::wire() {
     wireOrderEditor();
     wireOrderPositions();
     wireOrderDeadlines();
+    wireUsers();
+    wireOptions();
+}
+
+void ProgramWindows::wireOptions() {
+    opcje.setRights(&main.rights());
+    opcje.writeOptions = [this](const TconfigPP& options) {
+        return saveOptions(options, optionsFilePath(main.dataFolder()), false, main.destroying());
+    };
+    opcje.loadNumbering = [this]() -> std::optional<NumberingFields> {
+        return runDatabaseAction({.code = kNumberingLoadErrorCode},
+                                 [this] { return loadNumberingFields(autoNumber); });
+    };
+    opcje.saveNumbering = [this](const NumberingFields& fields,
+                                 const std::function<void(int)>& showStoredCounter) {
+        return saveNumberingFields(autoNumber, fields, showStoredCounter);
+    };
+    main.services().showOptions = [this] {
+        opcje.showOptions();
+        main.SBStartClick();
+    };
+}
+
+void ProgramWindows::wireUsers() {
+    main.services().manageUsers = [this] {
+        const QString name = login.loggedInUser().name;
+        main.reloadRights(name);
+        userzy.manage(name);
+        userWindowClosed();
+    };
+}
+
+void ProgramWindows::userWindowClosed() {
+    LoggedInUser user = login.loggedInUser();
+    main.reloadRights(user.name);
+    UserOperations operations(dataModule);
+    if (const std::optional<QString> description = operations.description(user.name))
+        user.description = *description;
+    main.showUser(user);
+    main.SBStartClick();
+    main.applyRights();
 }
 
 void ProgramWindows::wireOrderEditor() {

@@ -23,8 +23,11 @@
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
+#include "tfopcjeprogramu.h"
 #include "tfpozycje.h"
 #include "tfterminy.h"
+#include "tfuseredit.h"
+#include "tfuserzy.h"
 #include "tfzlecenia.h"
 #include "tinfoform.h"
 #include "tmydatabase.h"
@@ -56,6 +59,9 @@ struct ProgramWindows {
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
+    TfUserEdit userEdit;
+    TfUserzy userzy{dataModule, userEdit};
+    TfOpcjeProgramu opcje{dataModule, main.options()};
     // The order-number generator the order editor and the start-up's reset question use.
     TAutoNumber autoNumber;
     ProgramStartup startup{*this};
@@ -72,6 +78,8 @@ struct ProgramWindows {
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
     static constexpr qint64 kResetErrorCode = 141621;
+    // The options window's reading of the numbering settings.
+    static constexpr qint64 kNumberingLoadErrorCode = 141614;
 
 private:
     void wire();
@@ -82,4 +90,8 @@ private:
     void wireOrderEditor();
     void wireOrderPositions();
     void wireOrderDeadlines();
+    void wireUsers();
+    void wireOptions();
+    // After the user window: the rights and the description as stored now.
+    void userWindowClosed();
 };
