@@ -1,6 +1,6 @@
 #include "numberingfields.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "tvxutilities.h"
 
@@ -30,10 +30,12 @@ QString text(const QString& format, qint64 number, const QDateTime& when) {
                                     when.toString(QStringLiteral("yyyy")));
 }
 
-int longestLength(const QString& format) {
-    // Months and years have fixed widths; only the counter grows.
-    return int(text(format, std::numeric_limits<int>::max(), QDateTime(QDate(2000, 1, 1), QTime()))
-                   .size());
+int longestLength(const QString& format, qint64 counter) {
+    // Months and years have fixed widths; only the counter grows. With nine digits the
+    // longest ready pattern fills the column exactly.
+    constexpr qint64 kLargestCounter = 999999999;
+    const qint64 largest = std::max(kLargestCounter, counter);
+    return int(text(format, largest, QDateTime(QDate(2000, 1, 1), QTime())).size());
 }
 
 }  // namespace ordernumber

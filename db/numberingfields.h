@@ -39,7 +39,8 @@ const QStringList& readyPatterns();
 
 // The pattern with [NR] as the number, [MM] the month, [RR] and [RRRR] the year of when.
 QString text(const QString& format, qint64 number, const QDateTime& when);
-// The length of the longest number the pattern can give: the counter at its largest.
-int longestLength(const QString& format);
+// The length of the longest number the pattern gives with a counter below a thousand
+// million, which no business reaches, or with the counter given when that is larger.
+int longestLength(const QString& format, qint64 counter = 0);
 
 }  // namespace ordernumber

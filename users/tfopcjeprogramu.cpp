@@ -116,7 +116,9 @@ NumberingFields TfOpcjeProgramu::numberingShown() const {
 }
 
 bool TfOpcjeProgramu::numberFormatFits() {
-    if (ordernumber::longestLength(m_numberFormat->currentText()) <= ordernumber::kColumnLength)
+    const qint64 counter = m_lastNumber->text().trimmed().toLongLong();
+    if (ordernumber::longestLength(m_numberFormat->currentText(), counter + 1) <=
+        ordernumber::kColumnLength)
         return true;
     m_pages->setCurrentIndex(GlobalSettings);
     showInformation(QStringLiteral("Uwaga"),
