@@ -1,9 +1,12 @@
 #include "programwindows.h"
 
+#include <QTableView>
+
 #include "databaseaction.h"
 #include "databaseconfiguration.h"
 #include "daterangefilter.h"
 #include "featuresnotbuilt.h"
+#include "inifile.h"
 #include "loggedinuser.h"
 #include "numberingoptions.h"
 #include "optionsfile.h"
@@ -40,6 +43,39 @@ void ProgramWindows::wire() {
     wireOrderDeadlines();
     wireUsers();
     wireOptions();
+    wireGridLayouts();
+}
+
+void ProgramWindows::wireGridLayouts() {
+    MainWindowServices& services = main.services();
+    services.registerGrids = [this] { registerGrids(); };
+    services.saveGridLayouts = [this] { gridStorage.save(); };
+    services.restoreDefaultWidths = [this] { gridStorage.restoreDefaults(); };
+}
+
+void ProgramWindows::registerGrids() {
+    gridStorage.addDataGrid(kontrahenciPrompt.grid(), TfKontrahenciPrompt::kGridLayoutName);
+    gridStorage.addDataGrid(userzy.grid(), TfUserzy::kGridLayoutName);
+    for (const TfZlecenia::ListTab tab :
+         {TfZlecenia::ListTab::Positions, TfZlecenia::ListTab::Deadlines,
+          TfZlecenia::ListTab::History}) {
+        QTableView* grid = zlecenia.listTab(tab).grid;
+        gridStorage.addDataGrid(grid, grid->objectName() + zlecenia.objectName().mid(1));
+    }
+    for (const MainList list : {MainList::Employees, MainList::Contractors, MainList::Services,
+                                MainList::Orders, MainList::Deadlines})
+        gridStorage.addDataGrid(main.grid(list), main.grid(list)->objectName());
+    gridStorage.load();
+}
+
+QString ProgramWindows::readGridLayout(const QString& key) {
+    return IniFile(optionsFilePath(main.dataFolder()))
+        .readString(TVXGridStorage::kSection, key, QString());
+}
+
+bool ProgramWindows::writeGridLayouts(const QList<std::pair<QString, QString>>& values) {
+    IniFile options(optionsFilePath(main.dataFolder()));
+    return options.writeStrings(TVXGridStorage::kSection, values);
 }
 
 void ProgramWindows::wireOptions() {

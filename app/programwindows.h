@@ -32,6 +32,7 @@
 #include "tinfoform.h"
 #include "tmydatabase.h"
 #include "tquestionform.h"
+#include "tvxgridstorage.h"
 
 // Every window of the program and the data module, created once in this order (the
 // order of the members) and kept until the program ends; windows are shown and
@@ -65,6 +66,11 @@ struct ProgramWindows {
     // The order-number generator the order editor and the start-up's reset question use.
     TAutoNumber autoNumber;
     ProgramStartup startup{*this};
+    // The column widths of the lists, kept in the options file.
+    TVXGridStorage gridStorage{[this](const QString& key) { return readGridLayout(key); },
+                               [this](const QList<std::pair<QString, QString>>& values) {
+                                   return writeGridLayouts(values);
+                               }};
 
     // The lists' own operations, made once the windows they use exist.
     std::unique_ptr<OrderList> orderList;
@@ -92,6 +98,11 @@ private:
     void wireOrderDeadlines();
     void wireUsers();
     void wireOptions();
+    void wireGridLayouts();
+    // The lists whose widths are remembered, under their key names.
+    void registerGrids();
+    QString readGridLayout(const QString& key);
+    bool writeGridLayouts(const QList<std::pair<QString, QString>>& values);
     // After the user window: the rights and the description as stored now.
     void userWindowClosed();
 };
