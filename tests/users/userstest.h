@@ -28,6 +28,9 @@ protected:
         whenModalShows([&](QWidget* shown) {
             auto* window = qobject_cast<Window*>(shown);
             reached = window != nullptr;
+            // Its keys reach it as they reach a person's window: the active one.
+            shown->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
             if (window) steps(*window);
             if (shown->isVisible()) shown->close();
         });
