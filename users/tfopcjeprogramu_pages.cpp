@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <array>
 
 #include "hints.h"
 #include "numberingfields.h"
@@ -211,19 +212,24 @@ QWidget* TfOpcjeProgramu::buildGlobalSettingsMore() {
     QWidget* p = page("tsUstawieniaGlobalneCd");
     auto* layout = new QVBoxLayout(p);
     layout->addWidget(heading(QStringLiteral("Konfiguracja pól dodatkowych w zleceniu:"), p));
+    const std::array<QString, 3> captions = {
+        QStringLiteral("Dodaj do zlecenia dodatkowe pole nr 1 o nazwie:"),
+        QStringLiteral("Dodaj do zlecenia dodatkowe pole nr 2 o nazwie:"),
+        QStringLiteral("Dodaj do zlecenia dodatkowe pole nr 3 o nazwie:")};
+    const std::array<QString, 3> hints = {QStringLiteral("Nazwa dodatkowego pola nr 1"),
+                                          QStringLiteral("Nazwa dodatkowego pola nr 2"),
+                                          QStringLiteral("Nazwa dodatkowego pola nr 3")};
     auto* fields = new QGridLayout;
     for (int n = 0; n < 3; ++n) {
         const QString number = QString::number(n + 1);
-        m_extraUsed[n] = new QCheckBox(
-            QStringLiteral("Dodaj do zlecenia dodatkowe pole nr %1 o nazwie:").arg(number), p);
+        m_extraUsed[n] = new QCheckBox(captions[n], p);
         m_extraUsed[n]->setObjectName(QStringLiteral("cbUzyjInne") + number);
         m_extraNames[n] = new QLineEdit(p);
         m_extraNames[n]->setObjectName(QStringLiteral("fNazwaInne") + number);
         m_extraNames[n]->setMaxLength(kExtraFieldNameLength);
         m_extraNames[n]->setValidator(new Windows1250Validator(m_extraNames[n]));
-        const QString hint = QStringLiteral("Nazwa dodatkowego pola nr %1").arg(number);
-        setHint(m_extraNames[n], hint);
-        m_extraNames[n]->setAccessibleName(hint);
+        setHint(m_extraNames[n], hints[n]);
+        m_extraNames[n]->setAccessibleName(hints[n]);
         fields->addWidget(m_extraUsed[n], n, 0);
         fields->addWidget(m_extraNames[n], n, 1);
     }
