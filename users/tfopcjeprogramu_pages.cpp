@@ -177,6 +177,7 @@ QWidget* TfOpcjeProgramu::buildGlobalSettings() {
     m_numberFormat->setObjectName(QStringLiteral("cbFormatNumeru"));
     m_numberFormat->setEditable(true);
     m_numberFormat->setInsertPolicy(QComboBox::NoInsert);
+    m_numberFormat->setMinimumWidth(280);
     m_numberFormat->addItems(ordernumber::readyPatterns());
     m_numberFormat->lineEdit()->setValidator(new Windows1250Validator(m_numberFormat));
     auto* fields = new QGridLayout;

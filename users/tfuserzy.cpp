@@ -82,6 +82,7 @@ QWidget* TfUserzy::buildUsersPage() {
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionsMovable(false);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->addActions(m_popup->actions());
     m_grid->installEventFilter(this);
