@@ -7,6 +7,7 @@
 
 #include "contractortest.h"
 #include "tfkontrahenciprompt.h"
+#include "typing.h"
 
 namespace {
 
@@ -351,7 +352,7 @@ TEST_F(ContractorChooser, ATitleClickSortsTheFilteredListAndTheSharedState) {
     QStringList sorted;
     choose(0, [&] {
         typeAndEnter(kName, QStringLiteral("a"));
-        emit chooserGrid()->horizontalHeader()->sectionClicked(4);  // Miasto
+        clickColumnTitle(chooserGrid()->horizontalHeader(), 4);  // Miasto
         sorted = listed();
         escape();
     });
