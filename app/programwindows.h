@@ -14,6 +14,7 @@
 #include "positionoperations.h"
 #include "programstartup.h"
 #include "tautonumber.h"
+#include "tdmraporty.h"
 #include "tfabout.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
@@ -58,6 +59,8 @@ struct ProgramWindows {
     TfLogin login{dataModule};
     // The order-number generator the order editor and the start-up's reset question use.
     TAutoNumber autoNumber;
+    // The report module every printout goes through.
+    TDMRaporty raporty{dataModule, main.options()};
     ProgramStartup startup{*this};
 
     // The lists' own operations, made once the windows they use exist.

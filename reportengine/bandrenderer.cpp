@@ -1,6 +1,7 @@
 #include "bandrenderer.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "textlayout.h"
 
@@ -62,25 +63,49 @@ double renderText(const TemplateObject& object, const QString& text, PreparedRep
 
 RenderedBand renderBand(const TemplateBand& band, const TextExpression::Resolver& variable,
                         PreparedReport& report) {
+    const QList<TemplateObject>& objects = band.objects;
+    // Texts are evaluated in the template's order, whatever their places.
+    QStringList texts;
+    for (const TemplateObject& object : objects)
+        texts << (object.kind == TemplateObject::Kind::Text ? object.expression.evaluate(variable)
+                                                             : QString());
+    QList<int> order(objects.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&objects](int a, int b) { return objects[a].y < objects[b].y; });
+
+    // An object moves down by as much as the objects above it grew.
+    struct Growth {
+        double bottom;  // where the object ended in the template
+        double by;      // how much further down it ends now
+    };
+    QList<Growth> grown;
     RenderedBand rendered;
     double bottom = band.height;
-    for (const TemplateObject& object : band.objects) {
+    for (int index : order) {
+        TemplateObject object = objects[index];
+        double shift = 0;
+        for (const Growth& g : grown)
+            if (g.bottom <= object.y + 0.001) shift = std::max(shift, g.by);
+        const double declaredBottom = object.y + std::max(0.0, object.height);
+        object.y += shift;
+        double height = object.height;
         switch (object.kind) {
-            case TemplateObject::Kind::Text: {
-                const QString text = object.expression.evaluate(variable);
-                const double height = renderText(object, text, report, rendered.items);
-                bottom = std::max(bottom, object.y + height);
-                break;
-            }
-            case TemplateObject::Kind::Line:
-                rendered.items << lineItem(object.x, object.y, object.x + object.width,
-                                           object.y + object.height, object.lineWidth);
-                break;
-            case TemplateObject::Kind::Rect:
-                addFrame(rendered.items, QRectF(object.x, object.y, object.width, object.height),
-                         true, true, true, true, object.lineWidth);
-                break;
+        case TemplateObject::Kind::Text:
+            height = renderText(object, texts[index], report, rendered.items);
+            break;
+        case TemplateObject::Kind::Line:
+            rendered.items << lineItem(object.x, object.y, object.x + object.width,
+                                       object.y + object.height, object.lineWidth);
+            break;
+        case TemplateObject::Kind::Rect:
+            addFrame(rendered.items, QRectF(object.x, object.y, object.width, object.height),
+                     true, true, true, true, object.lineWidth);
+            break;
         }
+        const double by = shift + std::max(0.0, height - std::max(0.0, object.height));
+        if (by > 0) grown.append({declaredBottom, by});
+        bottom = std::max(bottom, object.y + std::max(0.0, height));
     }
     rendered.height = band.stretch ? bottom : band.height;
     return rendered;

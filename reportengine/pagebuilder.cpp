@@ -52,6 +52,10 @@ void PageBuilder::newPage() {
     m_fresh = true;
 }
 
+void PageBuilder::begin() {
+    if (!m_open && m_output.pages.isEmpty()) newPage();
+}
+
 void PageBuilder::placeFixed(const RenderedBand& band) {
     if (!m_open) newPage();
     for (const PageItem& item : band.items) put(item, m_cursor);

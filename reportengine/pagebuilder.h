@@ -26,6 +26,9 @@ public:
 
     PageBuilder(const ReportTemplate& report, PreparedReport& output, Hooks hooks);
 
+    // Starts the first page before any data source is walked: the program hears of it
+    // first, as of every page.
+    void begin();
     // Throws PreparationError past kMaxPages.
     void place(const RenderedBand& band);
     // At the current position, never moved or split.

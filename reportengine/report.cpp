@@ -58,6 +58,7 @@ bool Report::prepareReport() {
     if (!m_template)
         return fail(m_loadError.isEmpty() ? QStringLiteral("Nie wczytano szablonu raportu.")
                                           : m_loadError);
+    if (m_reportStarted) m_reportStarted();
     try {
         m_prepared = ReportWalker(*m_template, m_sources, m_variables, m_pageStarted).run();
     } catch (const PreparationError& error) {

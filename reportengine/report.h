@@ -36,6 +36,11 @@ public:
 
     void setDataSource(const QString& name, DataSourceCallbacks callbacks);
     void setVariables(TextExpression::Resolver resolver) { m_variables = std::move(resolver); }
+    // Each preparation is announced before anything else happens, then each page as it
+    // starts (before its header is printed).
+    void setReportStarted(std::function<void()> reportStarted) {
+        m_reportStarted = std::move(reportStarted);
+    }
     void setPageStarted(std::function<void()> pageStarted) {
         m_pageStarted = std::move(pageStarted);
     }
@@ -64,6 +69,7 @@ private:
     QString m_loadError;
     QHash<QString, DataSourceCallbacks> m_sources;
     TextExpression::Resolver m_variables;
+    std::function<void()> m_reportStarted;
     std::function<void()> m_pageStarted;
     PreparedReport m_prepared;
     QString m_error;

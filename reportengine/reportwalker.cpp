@@ -62,6 +62,7 @@ PreparedReport ReportWalker::run() {
     if (m_template.pageFooter) hooks.pageFooter = [this] { return render(*m_template.pageFooter); };
     PageBuilder pages(m_template, m_output, hooks);
     builder = &pages;
+    pages.begin();
 
     for (const MasterSection& section : m_template.masters) walkMaster(section, pages);
     if (m_template.summary) pages.place(render(*m_template.summary));

@@ -52,6 +52,7 @@ double lineHeight(const FontSpec& spec) {
 
 QStringList lines(const QString& text, const FontSpec& spec, double width, bool wrap) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    if (text.isEmpty()) return {};
     const QStringList paragraphs = text.split(breaks);
     if (!wrap) return paragraphs;
 

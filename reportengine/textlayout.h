@@ -22,7 +22,7 @@ QString resolvedFamily(const QString& family);
 double lineHeight(const FontSpec& spec);
 // The lines the text takes in a box of the width (mm): broken at its own line breaks
 // (CR LF, CR or LF each end a line) and, when wrap is set, at words or wherever a word
-// is wider than the box.
+// is wider than the box. An empty text takes no line.
 QStringList lines(const QString& text, const FontSpec& spec, double width, bool wrap);
 
 }  // namespace textlayout
