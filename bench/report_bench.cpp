@@ -5,6 +5,8 @@
 // display-list items made, and the memory the process held at its peak.
 //
 //   report_bench DATABASE [--orders N] [--pdf FILE]   (DATABASE made by make_bench_database)
+//
+// The database is upgraded first, as the login does; the file stays upgraded.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +16,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "databaseupgrade.h"
 #include "embeddedlocks.h"
 #include "messagescript.h"
 #include "pageview.h"
@@ -75,9 +78,13 @@ int main(int argc, char** argv) {
     installMessageScript(&messages);
     TmyDataBase data;
     if (!data.connect(path, QStringLiteral("SYSDBA"), QStringLiteral("lanternox"))) return 1;
+    // As at every login: a database of an older version gets the indexes the lists and
+    // reports read through. The file stays upgraded.
+    if (!databaseupgrade::upgradeDatabase(data)) return 1;
 
     TconfigPP options;
     TDMRaporty reports(data, options, QStringLiteral(QUILVANE_PROGRAM_DIR));
+    reports.commonValues().issueDate = [] { return std::optional<QString>(); };
     const double memoryBefore = resourceusage::currentMemoryMb();
 
     QElapsedTimer total;

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace textlayout {
 
@@ -31,17 +33,24 @@ QFont font(const FontSpec& spec) {
 
 namespace {
 
+// The few fonts of a report, each made and measured once.
+struct MeasuredFont {
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+const MeasuredFont& measured(const FontSpec& spec) {
+    static std::vector<std::unique_ptr<MeasuredFont>> fonts;
+    for (const auto& known : fonts)
+        if (known->spec == spec) return *known;
+    const QFont f = font(spec);
+    fonts.push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, f, QFontMetricsF(f)}));
+    return *fonts.back();
+}
+
 const QFontMetricsF& metrics(const FontSpec& spec) {
-    static QHash<QString, QFontMetricsF> cache;
-    const QString key = QStringLiteral("%1|%2|%3%4%5")
-                            .arg(spec.family)
-                            .arg(spec.pointSize)
-                            .arg(spec.bold)
-                            .arg(spec.italic)
-                            .arg(spec.underline);
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, QFontMetricsF(font(spec)));
-    return *it;
+    return measured(spec).metrics;
 }
 
 }  // namespace
@@ -60,12 +69,13 @@ QStringList lines(const QString& text, const FontSpec& spec, double width, bool 
     const double units = width * kUnitsPerMm;
     QStringList result;
     for (const QString& paragraph : paragraphs) {
-        // Most texts fit on their line: no layout needed.
-        if (fm.horizontalAdvance(paragraph) <= units) {
+        // Most texts fit on their line: no layout needed, and for short ones not even a
+        // measurement.
+        if (fm.maxWidth() * paragraph.size() <= units || fm.horizontalAdvance(paragraph) <= units) {
             result << paragraph;
             continue;
         }
-        QTextLayout layout(paragraph, font(spec));
+        QTextLayout layout(paragraph, measured(spec).font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);

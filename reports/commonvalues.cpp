@@ -37,7 +37,10 @@ QString CommonValues::value(const QString& name) const {
 }
 
 QString CommonValues::computed(const QString& name) const {
-    if (name == QLatin1String("FIRMA")) return m_database.describeContractor(1).value_or(QString());
+    if (name == QLatin1String("FIRMA")) {
+        if (!m_company) m_company = m_database.describeContractor(1).value_or(QString());
+        return *m_company;
+    }
     if (name == QLatin1String("WYSTAWIONO")) {
         const std::optional<QString> date = issueDate();
         return date ? QStringLiteral("Wystawiono ") + *date : QString();

@@ -17,6 +17,8 @@ public:
     CommonValues(TmyDataBase& database, const ReportSlots& run);
 
     QString value(const QString& name) const;
+    // A new report run: the own company's details are read again, once.
+    void startRun() { m_company.reset(); }
 
     // The reports page's "Data wystawienia:": the date field's text when its box is ticked,
     // none otherwise.
@@ -27,4 +29,6 @@ private:
 
     TmyDataBase& m_database;
     const ReportSlots& m_run;
+    // Read once a run: a page header that shows them would otherwise read them per page.
+    mutable std::optional<QString> m_company;
 };

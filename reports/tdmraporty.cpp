@@ -20,7 +20,10 @@ TDMRaporty::TDMRaporty(TmyDataBase& database, const TconfigPP& options, QString 
         offerDataSources(*report);
         // The page-start signal counts from here, so that the first page is page 1
         // whichever report ran before.
-        report->setReportStarted([this] { PageNo = 0; });
+        report->setReportStarted([this] {
+            PageNo = 0;
+            m_common.startRun();
+        });
         report->setPageStarted([this] { ++PageNo; });
         // A template that cannot be read or used reaches the user as any unexpected error
         // does: a window and a line in the error log.
@@ -81,14 +84,20 @@ void TDMRaporty::reopenForMasterRow(ListId list) {
     } catch (const DatabaseUsageError&) {
         // Master rows without an order key have no lists of their own.
     }
-    TqueryParam& state = m_database.queryParam(list);
     if (order.isEmpty()) {
         m_database.listDataSet(list).close();
         return;
     }
+    // A failure is reported by the refresh; the report goes on with what the list holds.
+    bool number = false;
+    const qint64 key = order.toLongLong(&number);
+    if (number) {
+        m_database.refreshListOfOrder(list, key);
+        return;
+    }
+    TqueryParam& state = m_database.queryParam(list);
     if (state.fragments.isEmpty()) state.fragments.append(QString());
     state.fragments[0] = QStringLiteral("AND IDZLECENIA=") + order;
-    // A failure is reported by the refresh; the report goes on with what the list holds.
     m_database.refreshList(list);
 }
 
