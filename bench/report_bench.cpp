@@ -4,7 +4,7 @@
 // preparing takes, how long the preview then takes to show its first page, the pages and
 // display-list items made, and the memory the process held at its peak.
 //
-//   report_bench DATABASE [--orders N] [--pdf FILE]   (DATABASE made by make_bench_database)
+//   report_bench DATABASE [--orders N] [--pdf FILE] [--preview]   (DATABASE made by make_bench_database)
 //
 // The database is upgraded first, as the login does; the file stays upgraded.
 
@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  QStringLiteral("Also saves the report as this PDF."),
                                  QStringLiteral("FILE"));
-    parser.addOptions({orders, pdf});
+    const QCommandLineOption show(QStringLiteral("preview"),
+                                  QStringLiteral("Shows the preview afterwards, to look at."));
+    parser.addOptions({orders, pdf, show});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
     const QString path = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
@@ -138,6 +140,7 @@ int main(int argc, char** argv) {
         out << "PDF written in:            " << QString::number(written.elapsed() / 1000.0, 'f', 2)
             << " s" << (ok ? "" : " (failed)") << '\n';
     }
+    if (parser.isSet(show)) reports.frReport1.showPreparedReport();
     installMessageScript(nullptr);
     const bool withinLimits =
         prepared < 10 && firstPageMs < 1000 && resourceusage::peakMemoryMb() < 300;
