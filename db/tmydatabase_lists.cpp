@@ -182,4 +182,3 @@ QStringList TmyDataBase::vatChoices() {
                })
         .value_or(none);
 }
-

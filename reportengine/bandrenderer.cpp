@@ -68,7 +68,7 @@ RenderedBand renderBand(const TemplateBand& band, const TextExpression::Resolver
     QStringList texts;
     for (const TemplateObject& object : objects)
         texts << (object.kind == TemplateObject::Kind::Text ? object.expression.evaluate(variable)
-                                                             : QString());
+                                                            : QString());
     QList<int> order(objects.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
@@ -91,17 +91,17 @@ RenderedBand renderBand(const TemplateBand& band, const TextExpression::Resolver
         object.y += shift;
         double height = object.height;
         switch (object.kind) {
-        case TemplateObject::Kind::Text:
-            height = renderText(object, texts[index], report, rendered.items);
-            break;
-        case TemplateObject::Kind::Line:
-            rendered.items << lineItem(object.x, object.y, object.x + object.width,
-                                       object.y + object.height, object.lineWidth);
-            break;
-        case TemplateObject::Kind::Rect:
-            addFrame(rendered.items, QRectF(object.x, object.y, object.width, object.height),
-                     true, true, true, true, object.lineWidth);
-            break;
+            case TemplateObject::Kind::Text:
+                height = renderText(object, texts[index], report, rendered.items);
+                break;
+            case TemplateObject::Kind::Line:
+                rendered.items << lineItem(object.x, object.y, object.x + object.width,
+                                           object.y + object.height, object.lineWidth);
+                break;
+            case TemplateObject::Kind::Rect:
+                addFrame(rendered.items, QRectF(object.x, object.y, object.width, object.height),
+                         true, true, true, true, object.lineWidth);
+                break;
         }
         const double by = shift + std::max(0.0, height - std::max(0.0, object.height));
         if (by > 0) grown.append({declaredBottom, by});

@@ -169,7 +169,12 @@ void ReportPreview::setZoomIndex(int index) {
 double ReportPreview::pixelsPerMm() const {
     const QSizeF page = m_report.pages.value(m_page).size;
     const int index = m_zoom->currentIndex();
-    const QSize room = m_scroll->viewport()->size() - QSize(24, 24);
+    // The room the page has once the vertical scroll bar is there, as it is for a page
+    // fitted to the width.
+    const int scrollBar = m_scroll->verticalScrollBar()->isVisible()
+                              ? 0
+                              : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = m_scroll->viewport()->size() - QSize(24 + scrollBar, 24);
     if (page.isEmpty()) return 1;
     if (index == kWholePage)
         return std::max(0.5, std::min(room.width() / page.width(), room.height() / page.height()));

@@ -211,3 +211,38 @@ TEST(ReportGroups, AGroupHeaderOpensEachRunOfEqualValuesAndItsFooterClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StretchedObjects, PushDownWhatStartsBelowThemAndLeaveWhatStandsBeside) {
+    const QByteArray xml =
+        R"(<report><band type="masterData" source="wiersze" height="20" stretch="true">
+      <text x="0" y="0" width="30" height="4">Obok</text>
+      <text x="30" y="0" width="40" height="4" wrap="true" stretch="true">[UWAGI]</text>
+      <text x="0" y="5" width="30" height="4">Pod spodem</text>
+      <text x="0" y="9" width="100" height="0" wrap="true" stretch="true">[PUSTE]</text>
+      <text x="0" y="10" width="30" height="4">Na dole</text>
+    </band></report>)";
+    MemorySource rows;
+    rows.rows = {{{QStringLiteral("UWAGI"), QStringLiteral("jeden dwa trzy cztery pięć sześć "
+                                                           "siedem osiem dziewięć dziesięć")}}};
+    Report report;
+    ASSERT_TRUE(report.loadFromData(xml));
+    report.setDataSource(QStringLiteral("wiersze"), rows.callbacks());
+    report.setVariables([&rows](const QString& name) { return rows.value(name); });
+    ASSERT_TRUE(report.prepareReport()) << report.errorText().toStdString();
+    const PreparedReport& prepared = report.prepared();
+    double remarksBottom = 0;
+    for (const PageItem& item : prepared.pages[0].items)
+        if (item.box.left() == 40) remarksBottom = std::max(remarksBottom, item.box.bottom());
+    const double grew = remarksBottom - 14;  // the remarks' box ended at 10 + 4 mm
+    ASSERT_GT(grew, 3);
+    EXPECT_NEAR(itemWithText(prepared, QStringLiteral("Obok"))->box.top(), 10, kTolerance);
+    EXPECT_NEAR(itemWithText(prepared, QStringLiteral("Pod spodem"))->box.top(), 15 + grew,
+                kTolerance);
+    // An empty stretching text of no height takes no room.
+    EXPECT_NEAR(itemWithText(prepared, QStringLiteral("Na dole"))->box.top(), 20 + grew,
+                kTolerance);
+}
+
+}  // namespace
