@@ -32,8 +32,6 @@ const Feature kNotBuilt[] = {
     {"bulk deactivation of deadlines", kMainWindow, {"menuHurtowaDeaktywacja"}},
     {"employee import", kMainWindow, {"menuImportPracownikow"}},
     {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
-    // The preset tool entry starts the archiver, which is not in the program's folder.
-    {"the Stashwell archiver", kMainWindow, {"tool15"}},
     {"grid layouts", kMainWindow, {"menuDomyslneSzerokosci"}},
     {"the scratch pad", kMainWindow, {"SBFiszka", "menuFiszka"}},
     {"the tip of the day", kMainWindow, {"menuPoradaDnia"}},

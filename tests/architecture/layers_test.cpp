@@ -102,6 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         Case{"WindowPiecesIncludeTheReportEngine", "ui/x.cpp", "#include \"reportpage.h\"", true},
         Case{"ArchiverIncludesTheWindowPieces", "archiver/x.cpp", "#include \"messages.h\"", true},
+        // Stashwell is a program of its own: nothing of Quilvane above layer 1.
+        Case{"ArchiverIncludesTheDataModule", "archiver/x.cpp", "#include \"tmydatabase.h\"", true},
+        Case{"ArchiverIncludesTheAccessLayer", "archiver/x.cpp", "#include \"tfibquery.h\"", true},
+        Case{"ArchiverIncludesTheProgram", "archiver/x.cpp", "#include \"programwindows.h\"", true},
+        Case{"ArchiverIncludesTheMainWindow", "archiver/x.cpp", "#include \"tfmain.h\"", true},
+        Case{"ProgramIncludesTheArchiver", "app/x.cpp", "#include \"tfarchiwizacja.h\"", true},
         Case{"UtilitiesIncludeWindowPieces", "util/x.cpp", "#include \"messages.h\"", true},
         // What the layers are for.
         Case{"SubsystemUsesThePiecesAndTheData", "orders/x.cpp",
@@ -123,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReportEngineUsesWidgetsPrintingAndLayerOne", "reportengine/x.cpp",
              "#include <QWidget>\n#include <QPainter>\n#include \"win1250.h\"", false},
         Case{"ArchiverUsesLayerOne", "archiver/x.cpp",
-             "#include \"win1250.h\"\n#include \"singleinstance.h\"", false}),
+             "#include \"win1250.h\"\n#include \"singleinstance.h\"\n#include <QDialog>", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
