@@ -1,6 +1,6 @@
 #include "preparedreport.h"
 
-int PreparedReport::fontIndex(const FontSpec& font) {
+int PreparedReport::fontIndex(const FontStyle& font) {
     const qsizetype index = fonts.indexOf(font);
     if (index >= 0) return int(index);
     fonts.append(font);

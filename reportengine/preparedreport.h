@@ -5,7 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "fontspec.h"
+#include "fontstyle.h"
 
 // A prepared report: its pages as display lists, in millimetres from the paper's top
 // left corner. Preview, printer and PDF paint the same lists, so what the preview shows
@@ -29,9 +29,9 @@ struct PreparedPage {
 
 struct PreparedReport {
     QList<PreparedPage> pages;
-    QList<FontSpec> fonts;
+    QList<FontStyle> fonts;
 
-    int fontIndex(const FontSpec& font);
+    int fontIndex(const FontStyle& font);
     // The text items that contain the text (case not regarded), in page order.
     struct Place {
         int page = -1;

@@ -52,7 +52,7 @@ void paintPage(QPainter& painter, const PreparedReport& report, int page, double
         return QRectF(mm.topLeft() * textlayout::kUnitsPerMm, mm.size() * textlayout::kUnitsPerMm);
     };
     QList<QFont> fonts;
-    for (const FontSpec& spec : report.fonts) fonts << textlayout::font(spec);
+    for (const FontStyle& style : report.fonts) fonts << textlayout::font(style);
 
     for (int i = 0; i < prepared.items.size(); ++i) {
         const PageItem& item = prepared.items[i];

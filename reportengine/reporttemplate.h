@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "expression.h"
-#include "fontspec.h"
+#include "fontstyle.h"
 
 // A report template as read from its file: the page, the default font and the bands
 // with their objects. Every length is in millimetres, measured from the band's top
@@ -22,7 +22,7 @@ struct TemplateObject {
     // Text only.
     QString text;               // literal text with [VARIABLE] expressions
     TextExpression expression;  // the text, parsed once
-    FontSpec font;
+    FontStyle font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
     bool stretch = false;  // grows downwards to hold every wrapped line
@@ -71,7 +71,7 @@ struct MasterSection {
 struct ReportTemplate {
     QSizeF paperSize{210, 297};  // portrait or landscape as it will print
     double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
-    FontSpec font;
+    FontStyle font;
 
     std::shared_ptr<TemplateBand> title;
     std::shared_ptr<TemplateBand> pageHeader;

@@ -133,14 +133,14 @@ private:
         m_xml.skipCurrentElement();
     }
 
-    FontSpec font(const FontSpec& base) const {
-        FontSpec spec = base;
-        spec.family = text(QStringLiteral("font"), spec.family);
-        spec.pointSize = number(QStringLiteral("size"), spec.pointSize, 1);
-        spec.bold = flag(QStringLiteral("bold"), spec.bold);
-        spec.italic = flag(QStringLiteral("italic"), spec.italic);
-        spec.underline = flag(QStringLiteral("underline"), spec.underline);
-        return spec;
+    FontStyle font(const FontStyle& base) const {
+        FontStyle style = base;
+        style.family = text(QStringLiteral("font"), style.family);
+        style.pointSize = number(QStringLiteral("size"), style.pointSize, 1);
+        style.bold = flag(QStringLiteral("bold"), style.bold);
+        style.italic = flag(QStringLiteral("italic"), style.italic);
+        style.underline = flag(QStringLiteral("underline"), style.underline);
+        return style;
     }
 
     void readDefaultFont() {

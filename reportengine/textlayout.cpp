@@ -15,17 +15,17 @@ QString resolvedFamily(const QString& family) {
     static QHash<QString, QString> known;
     const auto found = known.constFind(family);
     if (found != known.constEnd()) return *found;
-    const QString resolved = QFontDatabase::hasFamily(family) ? family : FontSpec::kDefaultFamily;
+    const QString resolved = QFontDatabase::hasFamily(family) ? family : FontStyle::kDefaultFamily;
     known.insert(family, resolved);
     return resolved;
 }
 
-QFont font(const FontSpec& spec) {
-    QFont f(resolvedFamily(spec.family));
-    f.setPixelSize(std::max(1, int(std::lround(spec.pointSize * kUnitsPerInch / 72.0))));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+QFont font(const FontStyle& style) {
+    QFont f(resolvedFamily(style.family));
+    f.setPixelSize(std::max(1, int(std::lround(style.pointSize * kUnitsPerInch / 72.0))));
+    f.setBold(style.bold);
+    f.setItalic(style.italic);
+    f.setUnderline(style.underline);
     // Hinting would fit glyphs to a pixel grid that the layout unit does not have.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
@@ -35,37 +35,37 @@ namespace {
 
 // The few fonts of a report, each made and measured once.
 struct MeasuredFont {
-    FontSpec spec;
+    FontStyle style;
     QFont font;
     QFontMetricsF metrics;
 };
 
-const MeasuredFont& measured(const FontSpec& spec) {
+const MeasuredFont& measured(const FontStyle& style) {
     static std::vector<std::unique_ptr<MeasuredFont>> fonts;
     for (const auto& known : fonts)
-        if (known->spec == spec) return *known;
-    const QFont f = font(spec);
-    fonts.push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, f, QFontMetricsF(f)}));
+        if (known->style == style) return *known;
+    const QFont f = font(style);
+    fonts.push_back(std::make_unique<MeasuredFont>(MeasuredFont{style, f, QFontMetricsF(f)}));
     return *fonts.back();
 }
 
-const QFontMetricsF& metrics(const FontSpec& spec) {
-    return measured(spec).metrics;
+const QFontMetricsF& metrics(const FontStyle& style) {
+    return measured(style).metrics;
 }
 
 }  // namespace
 
-double lineHeight(const FontSpec& spec) {
-    return metrics(spec).lineSpacing() / kUnitsPerMm;
+double lineHeight(const FontStyle& style) {
+    return metrics(style).lineSpacing() / kUnitsPerMm;
 }
 
-QStringList lines(const QString& text, const FontSpec& spec, double width, bool wrap) {
+QStringList lines(const QString& text, const FontStyle& style, double width, bool wrap) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     if (text.isEmpty()) return {};
     const QStringList paragraphs = text.split(breaks);
     if (!wrap) return paragraphs;
 
-    const QFontMetricsF& fm = metrics(spec);
+    const QFontMetricsF& fm = metrics(style);
     const double units = width * kUnitsPerMm;
     QStringList result;
     for (const QString& paragraph : paragraphs) {
@@ -75,7 +75,7 @@ QStringList lines(const QString& text, const FontSpec& spec, double width, bool 
             result << paragraph;
             continue;
         }
-        QTextLayout layout(paragraph, measured(spec).font);
+        QTextLayout layout(paragraph, measured(style).font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MissingFont", [] { return oneText("font=\"Czcionka Której Nie Ma\"", "Zażółć"); }, 1,
              nullptr,
              [](const PreparedReport& r) {
-                 const FontSpec& font = r.fonts[r.pages[0].items[0].font];
+                 const FontStyle& font = r.fonts[r.pages[0].items[0].font];
                  EXPECT_EQ(textlayout::resolvedFamily(font.family), QStringLiteral("DejaVu Sans"));
              }},
         Case{"TextOfTenThousandCharactersOnOneLine", [] { return oneText("", kLong); }, 1, nullptr,

@@ -67,7 +67,7 @@ TEST_F(SmallReport, PageIsTheDisplayListOfItsBands) {
         EXPECT_EQ(item.text, QString::fromUtf8(expected[i].text));
         EXPECT_NEAR(item.box.x(), expected[i].x, kTolerance);
         EXPECT_NEAR(item.box.y(), expected[i].y, kTolerance);
-        const FontSpec& font = report.fonts[item.font];
+        const FontStyle& font = report.fonts[item.font];
         EXPECT_EQ(font.family, QStringLiteral("DejaVu Sans"));
         EXPECT_EQ(font.pointSize, expected[i].pointSize);
         EXPECT_EQ(font.bold, expected[i].bold);
@@ -126,7 +126,7 @@ TEST_F(SmallReport, LongRemarksStretchTheirRowAndPushTheNextDown) {
     int page = -1;
     const PageItem* beta = itemWithText(report, QStringLiteral("Beta"), &page);
     ASSERT_NE(beta, nullptr);
-    FontSpec tenPoints;
+    FontStyle tenPoints;
     tenPoints.pointSize = 10;
     QString printed;
     double lastBottom = 0;
