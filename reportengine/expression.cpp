@@ -27,16 +27,3 @@ QString TextExpression::evaluate(const Resolver& variable) const {
     for (const Part& part : m_parts) result += part.variable ? variable(part.text) : part.text;
     return result;
 }
-
-QStringList TextExpression::variables() const {
-    QStringList names;
-    for (const Part& part : m_parts)
-        if (part.variable) names << part.text;
-    return names;
-}
-
-bool TextExpression::isLiteral() const {
-    for (const Part& part : m_parts)
-        if (part.variable) return false;
-    return true;
-}

@@ -16,8 +16,6 @@ public:
     // Asks for every variable each time, left to right, so that a variable that counts
     // its uses (a running sum) sees each one.
     QString evaluate(const Resolver& variable) const;
-    QStringList variables() const;
-    bool isLiteral() const;
 
 private:
     struct Part {

@@ -12,7 +12,6 @@ public:
 
     void show(int page, double pixelsPerMm, int highlightedItem = -1);
     int page() const { return m_page; }
-    double pixelsPerMm() const { return m_pixelsPerMm; }
     // Where an item of the shown page lies on the widget.
     QRect itemRect(int item) const;
 

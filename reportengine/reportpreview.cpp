@@ -162,10 +162,6 @@ void ReportPreview::goToPage(int page) {
     refresh();
 }
 
-void ReportPreview::setZoomIndex(int index) {
-    m_zoom->setCurrentIndex(index);
-}
-
 double ReportPreview::pixelsPerMm() const {
     const QSizeF page = m_report.pages.value(m_page).size;
     const int index = m_zoom->currentIndex();

@@ -30,7 +30,6 @@ public:
 
     int currentPage() const { return m_page; }  // 0-based
     void goToPage(int page);
-    void setZoomIndex(int index);
     void findNext(bool forward = true);
     void print();
     void exportPdf();

@@ -34,7 +34,6 @@ public:
     Report frDrukujPozycje{QStringLiteral("Zlecenia_wydruk")};
 
     void attachResolver(Resolver resolver) { m_resolver = resolver; }
-    Resolver attachedResolver() const { return m_resolver; }
 
     // The template's path: the program's folder, raporty/, the file name.
     QString templatePath(const QString& fileName) const;
