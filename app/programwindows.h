@@ -14,6 +14,7 @@
 #include "positionoperations.h"
 #include "programstartup.h"
 #include "tautonumber.h"
+#include "tdmraporty.h"
 #include "tfabout.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
@@ -65,6 +66,8 @@ struct ProgramWindows {
     TfOpcjeProgramu opcje{dataModule, main.options()};
     // The order-number generator the order editor and the start-up's reset question use.
     TAutoNumber autoNumber;
+    // The report module every printout goes through.
+    TDMRaporty raporty{dataModule, main.options()};
     ProgramStartup startup{*this};
     // The column widths of the lists, kept in the options file.
     TVXGridStorage gridStorage{[this](const QString& key) { return readGridLayout(key); },
