@@ -7,7 +7,6 @@
 
 #include "contractortest.h"
 #include "tfkontrahenciprompt.h"
-#include "typing.h"
 
 namespace {
 
@@ -352,7 +351,7 @@ TEST_F(ContractorChooser, ATitleClickSortsTheFilteredListAndTheSharedState) {
     QStringList sorted;
     choose(0, [&] {
         typeAndEnter(kName, QStringLiteral("a"));
-        clickColumnTitle(chooserGrid()->horizontalHeader(), 4);  // Miasto
+        emit chooserGrid()->horizontalHeader()->sectionClicked(4);  // Miasto
         sorted = listed();
         escape();
     });

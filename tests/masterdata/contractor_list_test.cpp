@@ -9,7 +9,6 @@
 #include "contractortest.h"
 #include "contractorwrites.h"
 #include "listfinder.h"
-#include "typing.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ TEST_F(ContractorTest, ATitleClickSortsAndASecondClickOnItTurnsTheDirection) {
     showList();
     EXPECT_EQ(model.sortMark(), "NAZWA");
     QHeaderView* header = grid.horizontalHeader();
-    const auto click = [header](int column) { clickColumnTitle(header, column); };
+    const auto click = [header](int column) { emit header->sectionClicked(column); };
     TqueryParam& state = dataModule.queryParam(ListId::Firms);
 
     click(1);
