@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "contractortest.h"
+#include "typing.h"
 #include "tfkontrahenciprompt.h"
 
 namespace {
@@ -351,7 +352,7 @@ TEST_F(ContractorChooser, ATitleClickSortsTheFilteredListAndTheSharedState) {
     QStringList sorted;
     choose(0, [&] {
         typeAndEnter(kName, QStringLiteral("a"));
-        emit chooserGrid()->horizontalHeader()->sectionClicked(4);  // Miasto
+        clickColumnTitle(chooserGrid()->horizontalHeader(), 4);  // Miasto
         sorted = listed();
         escape();
     });

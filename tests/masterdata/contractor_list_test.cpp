@@ -9,6 +9,7 @@
 #include "contractortest.h"
 #include "contractorwrites.h"
 #include "listfinder.h"
+#include "typing.h"
 
 namespace {
 
@@ -66,14 +67,16 @@ TEST_F(ContractorTest, ATitleClickSortsAndASecondClickOnItTurnsTheDirection) {
     showList();
     EXPECT_EQ(model.sortMark(), "NAZWA");
     QHeaderView* header = grid.horizontalHeader();
-    const auto click = [header](int column) { emit header->sectionClicked(column); };
+    const auto click = [header](int column) { clickColumnTitle(header, column); };
     TqueryParam& state = dataModule.queryParam(ListId::Firms);
 
     click(1);
+    EXPECT_EQ(model.sortMark(), "NAZWA");
     EXPECT_FALSE(state.ascending);
     EXPECT_EQ(names(), QStringList({"Gamma", "Beta", "Alfa"}));
     click(4);  // Miasto keeps the direction; without a character set "Ł" sorts last
     EXPECT_EQ(state.sortColumn, "MIASTO");
+    EXPECT_EQ(model.sortMark(), "MIASTO");
     EXPECT_FALSE(state.ascending);
     EXPECT_EQ(names(), QStringList({"Alfa", "Gamma", "Beta"}));
     EXPECT_EQ(model.headerData(4, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),

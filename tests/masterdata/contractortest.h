@@ -54,6 +54,8 @@ protected:
         rights.grantAll();
         editor.setRights(&rights);
         list.fillCommands(commands);
+        // As the main window shows it: the grid over the model, so its titles can be clicked.
+        grid.setModel(&model);
         grid.resize(800, 400);
     }
 
