@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "contractortest.h"
-#include "typing.h"
 #include "tfkontrahenciprompt.h"
+#include "typing.h"
 
 namespace {
 
