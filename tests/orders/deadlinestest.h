@@ -162,11 +162,7 @@ protected:
     void clickIn(const char* name) { item<QAbstractButton>(name)->click(); }
     // The user picks a row of a lookup and its list closes.
     void pick(const char* name, const QString& text) {
-        auto* combo = item<QComboBox>(name);
-        const int row = combo->findText(text);
-        EXPECT_NE(row, -1) << name << " " << text.toStdString();
-        combo->setCurrentIndex(row);
-        emit combo->activated(row);
+        EXPECT_TRUE(pickFromList(item<QComboBox>(name), text)) << name << " " << text.toStdString();
     }
 
     const TfZlecenia::OrderListTab& tab(TfZlecenia::ListTab which) {

@@ -287,10 +287,7 @@ TEST_F(OrderListTest, TheKindLookupListsTheOrderKindsAndFiltersByItsKey) {
     addOrders({{1, "1", 4, "20100301", 0, "a", "N", 0, 501}, {2, "2", 4}});
     showOrders();
     LookupCombo* kind = filterBar().kind();
-    const int index = kind->findText(QStringLiteral("Druk cyfrowy"));
-    ASSERT_GE(index, 0);
-    kind->setCurrentIndex(index);
-    emit kind->choiceConfirmed();
+    ASSERT_TRUE(pickFromList(kind, QStringLiteral("Druk cyfrowy")));
     EXPECT_EQ(state().fragments[2], "AND RDZLE=501");
     EXPECT_EQ(numbers(), QStringList{"1"});
 }

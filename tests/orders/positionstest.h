@@ -117,9 +117,7 @@ protected:
     void clickIn(const char* name) { item<QAbstractButton>(name)->click(); }
     // The user picks a row of a lookup and its list closes.
     void pick(const char* name, int row) {
-        auto* combo = item<QComboBox>(name);
-        combo->setCurrentIndex(row);
-        emit combo->activated(row);
+        EXPECT_TRUE(pickFromList(item<QComboBox>(name), row)) << name << " " << row;
     }
 
     QTableView* grid() { return control<QTableView>("pozycjeGrid"); }

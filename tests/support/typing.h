@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QString>
 #include <QTest>
@@ -36,4 +38,31 @@ inline void clickColumnTitle(QHeaderView* header, int section) {
     const QPoint centre(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
                         header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// A double click on a cell of a list, as a person opens a row.
+inline void doubleClickCell(QAbstractItemView* view, const QModelIndex& index) {
+    if (!view->isVisible()) {
+        view->window()->show();
+        (void)QTest::qWaitForWindowExposed(view->window());
+    }
+    view->scrollTo(index);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+// A row of a drop-down list chosen as a person does: F4 opens the list, a click picks the
+// row and closes it. False when the list has no such row or did not take the click.
+inline bool pickFromList(QComboBox* combo, int row) {
+    if (row < 0 || row >= combo->count()) return false;
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView* list = combo->view();
+    if (!list->isVisible()) return false;
+    const QModelIndex index = list->model()->index(row, combo->modelColumn(), list->rootIndex());
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    return combo->currentIndex() == row && !list->isVisible();
+}
+inline bool pickFromList(QComboBox* combo, const QString& text) {
+    return pickFromList(combo, combo->findText(text));
 }

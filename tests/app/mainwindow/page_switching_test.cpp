@@ -11,6 +11,7 @@
 #include "editingbar.h"
 #include "mainwindowtest.h"
 #include "qtprinters.h"
+#include "typing.h"
 #include "unbuiltcommands.h"
 
 namespace {
@@ -335,7 +336,7 @@ TEST_F(CommandDispatch, EnterAndDoubleClickEditOrPreviewWithoutTheRightToChange)
     main().SBOsobowaClick();  // may only view employees
     QTableView* employees = main().grid(MainList::Employees);
     QTest::keyClick(employees, Qt::Key_Enter);
-    emit employees->doubleClicked(employees->model()->index(0, 0));
+    doubleClickCell(employees, employees->model()->index(0, 0));
     main().editingBar().popupEdytuj->trigger();  // disabled: does nothing
     EXPECT_EQ(calls, (QStringList{"preview employees", "preview employees"}));
 }
