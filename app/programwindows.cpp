@@ -99,6 +99,12 @@ void ProgramWindows::wireEmployees() {
         dataModule, *main.grid(MainList::Employees), *main.model(MainList::Employees),
         main.options(), &main.rights(), osobowa, &main, [this] { return main.takeCopyMode(); });
     employeeList->fillCommands(main.services().lists[static_cast<int>(MainList::Employees)]);
+    // The employees just imported are what the user wants to see next.
+    main.services().importEmployees = [this] {
+        importPracownik.exec();
+        main.SBSlownikiClick();
+        main.SBOsobowaClick();
+    };
 }
 
 void ProgramWindows::wireServices() {

@@ -21,6 +21,7 @@
 #include "tfeditbibliotekaall.h"
 #include "tffirma.h"
 #include "tfhistoria.h"
+#include "tfimportpracownik.h"
 #include "tfkontrahenciprompt.h"
 #include "tflogin.h"
 #include "tfmain.h"
@@ -53,6 +54,7 @@ struct ProgramWindows {
     TfFirma firma{dataModule};
     TfUslugi uslugi{dataModule};
     TfOsobowa osobowa;
+    TfImportPracownik importPracownik{dataModule};
     TfZlecenia zlecenia{dataModule, main.options(), main.utilities()};
     // Not the order editor's child: the editor's read-only switch must leave it alone.
     TfPozycje pozycje{dataModule, main.options(), main.utilities()};

@@ -26,7 +26,6 @@ const Feature kNotBuilt[] = {
     {"notes", kMainWindow, {"menuNotatnik"}},
     {"bulk deletion", kMainWindow, {"menuHurtoweUsuwanie"}},
     {"bulk deactivation of deadlines", kMainWindow, {"menuHurtowaDeaktywacja"}},
-    {"employee import", kMainWindow, {"menuImportPracownikow"}},
     {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
     // The preset tool entry starts the archiver, which is not in the program's folder.
     {"the Stashwell archiver", kMainWindow, {"tool15"}},
