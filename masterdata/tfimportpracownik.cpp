@@ -52,7 +52,7 @@ TfImportPracownik::TfImportPracownik(TmyDataBase& dataModule, QWidget* parent)
     for (QComboBox* list : m_lists)
         connect(list, &QComboBox::currentIndexChanged, this, &TfImportPracownik::assignmentChanged);
     connect(m_skipFirst, &QCheckBox::toggled, this, &TfImportPracownik::assignmentChanged);
-    resize(1000, 640);
+    resize(1200, 700);
 }
 
 TfImportPracownik::~TfImportPracownik() = default;
