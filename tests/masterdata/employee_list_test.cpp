@@ -26,6 +26,35 @@ TEST_F(EmployeeTest, TheListShowsItsCaptionsAndSortsBySurname) {
     EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), "2");
 }
 
+// The "Nazwisko" column shows surname and first name joined, and sorts by them: a click
+// on its title sorts ascending, a second one descending.
+TEST_F(EmployeeTest, AClickOnTheSurnameTitleSortsByTheJoinedName) {
+    addEmployee("1", "Nowak", "Zenon");
+    addEmployee("2", "Nowak", "Adam");
+    addEmployee("3", "Kowal", "Ewa");
+    showList();
+    grid.setModel(&model);
+    grid.resize(700, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QHeaderView* header = grid.horizontalHeader();
+    const auto clickTitle = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    };
+    const auto numbers = [&] {
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown << model.data(model.index(row, 0), Qt::DisplayRole).toString();
+        return shown;
+    };
+    clickTitle();
+    EXPECT_EQ(numbers(), QStringList({"3", "2", "1"}));
+    clickTitle();
+    EXPECT_EQ(numbers(), QStringList({"1", "2", "3"}));
+    expectNoReport();
+}
+
 TEST_F(EmployeeTest, AnAddedEmployeeIsStoredWithTheNumberTrimmedAndBecomesCurrent) {
     addEmployee("1", "Adamski");
     showList();
