@@ -11,9 +11,6 @@ int main(int argc, char** argv) {
     auto splash = std::make_unique<SplashWindow>();
     splash->showAndPaint();
 
-    QApplication::setApplicationName(QStringLiteral("Quilvane Norvex "));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quilvane Norvex "));
-
     // Also closed when making a window failed.
     std::unique_ptr<ProgramWindows> windows;
     try {

@@ -5,11 +5,15 @@
 
 #include "databaseusageerror.h"
 #include "errorwindow.h"
+#include "qttranslations.h"
 #include "unexpectederror.h"
 
 QuilvaneApplication::QuilvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Before anything can fail: the layers below the windows report through it.
     installErrorWindow();
+    // No display name: Qt would append it to every window title.
+    setApplicationName(QStringLiteral("Quilvane Norvex "));
+    loadPolishQtTexts();
 }
 
 bool QuilvaneApplication::notify(QObject* receiver, QEvent* event) {

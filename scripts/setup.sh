@@ -19,7 +19,7 @@ done
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD="$ROOT/build"
 
-PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
+PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core \
 firebird-dev firebird3.0-server-core firebird3.0-utils googletest libgtest-dev"
 if [ -n "$WITH_SERVER" ]; then PACKAGES="$PACKAGES firebird3.0-server"; fi
 

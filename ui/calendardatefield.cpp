@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
-#include <algorithm>
 
 #include "datefield.h"
 #include "hints.h"
@@ -46,14 +45,14 @@ void CalendarDateField::setStored(int yyyymmdd) {
 }
 
 bool CalendarDateField::incomplete() const {
-    const QString text = m_field->dateText();
-    const bool typed = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-    return typed && !m_dates.IsDateText(text);
+    return m_field->incomplete(m_dates);
 }
 
 QString CalendarDateField::incompleteMessage(const QString& caption) {
-    return QStringLiteral("Niepoprawna data w polu \"%1\". Wpisz całą datę lub wyczyść "
-                          "pole").arg(caption);
+    return QStringLiteral(
+               "Niepoprawna data w polu \"%1\". Wpisz całą datę lub wyczyść "
+               "pole")
+        .arg(caption);
 }
 
 void CalendarDateField::showFieldDateInCalendar() {

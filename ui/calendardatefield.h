@@ -22,8 +22,7 @@ public:
     // yyyymmdd, 0 for none; an empty or incomplete field gives 0.
     int stored() const;
     void setStored(int yyyymmdd);
-    // Something typed that is no whole date: saved as it stands it would quietly become
-    // no date at all, so saving stops and names the field.
+    // Something typed that is no whole date (saving stops and names the field).
     bool incomplete() const;
     // The caption of the field's label in the words of the refusal.
     static QString incompleteMessage(const QString& caption);

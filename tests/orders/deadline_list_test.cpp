@@ -18,6 +18,7 @@
 #include "ordereditortest.h"
 #include "orderlisttest.h"
 #include "orderoperations.h"
+#include "typing.h"
 #include "unbuiltcommands.h"
 
 namespace {
@@ -68,10 +69,16 @@ protected:
     }
     // The date range as the user leaves its fields.
     void applyRange(const QString& from, const QString& to) {
-        main().findChild<DateField*>("filtrOd")->setText(from);
+        const auto digits = [](const QString& date) {
+            QString typed;
+            for (const QChar c : date)
+                if (c.isDigit()) typed += c;
+            return typed;
+        };
+        retypeDate(main().findChild<DateField*>("filtrOd"), digits(from));
         auto* last = main().findChild<DateField*>("filtrDo");
-        last->setText(to);
-        emit last->editingFinished();
+        retypeDate(last, digits(to));
+        QTest::keyClick(last, Qt::Key_Return);
     }
     QCheckBox* onlyActive() { return main().findChild<QCheckBox*>("CBTylkoAktywne"); }
     int stored(const QString& condition) {

@@ -1,3 +1,5 @@
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -7,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calendardatefield.h"
 #include "datefield.h"
 #include "editingbar.h"
 #include "finddialog.h"
@@ -15,6 +18,7 @@
 #include "orderdeletion.h"
 #include "orderlisttest.h"
 #include "qtprinters.h"
+#include "typing.h"
 
 namespace {
 
@@ -117,10 +121,10 @@ TEST_F(OrderListTest, ATitleClickSortsAndASecondClickOnItTurnsTheDirection) {
               QColor(Qt::black));
 }
 
-// The date range fields as the user leaves them.
+// The date range fields as the user types them and leaves them with Enter.
 struct RangeCase {
     const char* name;
-    const char* from;
+    const char* from;  // the digits typed, none for an emptied field
     const char* to;
     int fromValue;
     int toValue;
@@ -131,13 +135,10 @@ class DateRange : public OrderListTest, public ::testing::WithParamInterface<Ran
 TEST_P(DateRange, BecomesTheFragmentsOfBothLists) {
     const RangeCase& c = GetParam();
     showOrders();
-    const QChar sep = main().utilities().dateSeparator();
-    const auto typed = [sep](const char* text) {
-        return QString::fromLatin1(text).replace(QLatin1Char('-'), sep);
-    };
-    main().findChild<DateField*>("filtrOd")->setText(typed(c.from));
-    main().findChild<DateField*>("filtrDo")->setText(typed(c.to));
-    main().applyDateRange();
+    retypeDate(main().findChild<DateField*>("filtrOd"), QString::fromLatin1(c.from));
+    auto* to = main().findChild<DateField*>("filtrDo");
+    retypeDate(to, QString::fromLatin1(c.to));
+    QTest::keyClick(to, Qt::Key_Return);
     EXPECT_EQ(state().fragments[1], QStringLiteral("AND DATAZLECENIA >= %1 AND DATAZLECENIA <= %2")
                                         .arg(c.fromValue)
                                         .arg(c.toValue));
@@ -145,25 +146,102 @@ TEST_P(DateRange, BecomesTheFragmentsOfBothLists) {
               QStringLiteral("AND DATATERMINU >= %1 AND DATATERMINU <= %2")
                   .arg(c.fromValue)
                   .arg(c.toValue));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateRange,
-    ::testing::Values(RangeCase{"Both", "01-03-2010", "31-03-2010", 20100301, 20100331},
-                      RangeCase{"EmptyTo", "01-03-2010", "  -  -    ", 20100301, 99999999},
-                      RangeCase{"EmptyFrom", "  -  -    ", "31-03-2010", 0, 20100331},
-                      RangeCase{"NoCalendarCheck", "31-02-2010", "  -  -    ", 20100231, 99999999},
-                      RangeCase{"HalfTyped", "01-03-20  ", "  -  -    ", 0, 99999999}),
+    ::testing::Values(RangeCase{"Both", "01032010", "31032010", 20100301, 20100331},
+                      RangeCase{"EmptyTo", "01032010", "", 20100301, 99999999},
+                      RangeCase{"EmptyFrom", "", "31032010", 0, 20100331},
+                      RangeCase{"NoCalendarCheck", "31022010", "", 20100231, 99999999}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The main window shown and active, so that Tab moves the focus as it does on screen.
+class DateRangeKeys : public OrderListTest {
+protected:
+    void SetUp() override {
+        OrderListTest::SetUp();
+        addOrders({{1, "1", 4, "20100301"}, {2, "2", 4, "20100320"}, {3, "3", 4, "20100405"}});
+        showOrders();
+        main().show();
+        main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main()));
+    }
+    DateField* from() { return main().findChild<DateField*>("filtrOd"); }
+    DateField* to() { return main().findChild<DateField*>("filtrDo"); }
+};
+
+TEST_F(DateRangeKeys, ARangeClearedWithTheKeyboardShowsEveryOrderAgain) {
+    retypeDate(from(), "10032010");
+    QTest::keyClick(from(), Qt::Key_Tab);
+    retypeDate(to(), "31032010");
+    QTest::keyClick(to(), Qt::Key_Return);
+    EXPECT_EQ(numbers(), QStringList{"2"});
+
+    retypeDate(from(), "");
+    QTest::keyClick(from(), Qt::Key_Tab);
+    EXPECT_EQ(numbers(), (QStringList{"1", "2"}));
+    retypeDate(to(), "");
+    QTest::keyClick(to(), Qt::Key_Return);
+    EXPECT_EQ(numbers(), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(state().fragments[1], "AND DATAZLECENIA >= 0 AND DATAZLECENIA <= 99999999");
+}
+
+TEST_F(DateRangeKeys, AHalfTypedDateIsRefusedAndTheRangeStays) {
+    retypeDate(from(), "10032010");
+    QTest::keyClick(from(), Qt::Key_Return);
+    ASSERT_EQ(numbers(), (QStringList{"2", "3"}));
+
+    retypeDate(from(), "0103");
+    QTest::keyClick(from(), Qt::Key_Return);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text,
+              CalendarDateField::incompleteMessage(QStringLiteral("Filtr na datę")));
+    EXPECT_EQ(numbers(), (QStringList{"2", "3"}));
+    EXPECT_EQ(state().fragments[1], "AND DATAZLECENIA >= 20100310 AND DATAZLECENIA <= 99999999");
+    EXPECT_EQ(QApplication::focusWidget(), from());
+}
+
+TEST_F(DateRangeKeys, ADayChosenInTheCalendarWithTheKeysIsApplied) {
+    auto* picker = main().findChild<QDateEdit*>("DTPFiltrOd");
+    // The drop-down arrow opens the calendar.
+    QTest::mouseClick(picker, Qt::LeftButton, {},
+                      QPoint(picker->width() - 6, picker->height() / 2));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar->window()));
+    // Today is 10-03-2010: ten days on.
+    for (int day = 0; day < 10; ++day) QTest::keyClick(calendar->focusWidget(), Qt::Key_Right);
+    QTest::keyClick(calendar->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(from()->dateText(), main().utilities().DateToText(QDate(2010, 3, 20)));
+    EXPECT_EQ(numbers(), (QStringList{"2", "3"}));
+}
+
+TEST_F(DateRangeKeys, ADateTypedInThePickerCountsWhenThePickerIsLeftButPassingThroughDoesNot) {
+    auto* picker = main().findChild<QDateEdit*>("DTPFiltrDo");
+    const auto tabIntoPicker = [this, picker] {
+        QTest::mouseClick(to(), Qt::LeftButton);
+        QTest::keyClick(to(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), picker);
+    };
+    tabIntoPicker();
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton);
+    EXPECT_EQ(to()->dateText(), main().utilities().EmptyDateMask());
+    EXPECT_EQ(numbers(), (QStringList{"1", "2", "3"}));
+
+    tabIntoPicker();
+    QTest::keyClicks(picker, "21");  // the day of 10-03-2010, selected on entering
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(to()->dateText(), main().utilities().DateToText(QDate(2010, 3, 21)));
+    EXPECT_EQ(numbers(), (QStringList{"1", "2"}));
+}
 
 TEST_F(OrderListTest, OrdersWithoutADateLeaveTheListOnceARangeIsApplied) {
     addOrders({{1, "1", 4, "20100301"}, {2, "2", 4, "NULL"}});
     showOrders();
     EXPECT_EQ(numbers(), (QStringList{"1", "2"}));
-    auto* from = main().findChild<DateField*>("filtrOd");
-    from->setFocus();
-    // Leaving the empty field applies the range.
-    emit from->editingFinished();
+    // Enter in the empty field applies the range.
+    QTest::keyClick(main().findChild<DateField*>("filtrOd"), Qt::Key_Return);
     EXPECT_EQ(numbers(), QStringList{"1"});
 }
 
@@ -171,7 +249,14 @@ TEST_F(OrderListTest, ADatePickedInTheCalendarIsWrittenIntoItsFieldAndApplied) {
     addOrders({{1, "1", 4, "20100301"}, {2, "2", 4, "20100320"}});
     showOrders();
     auto* picker = main().findChild<QDateEdit*>("DTPFiltrOd");
-    emit picker->calendarWidget()->clicked(QDate(2010, 3, 10));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    calendar->setSelectedDate(QDate(2010, 3, 10));
+    QWidget* days = calendar->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    // The cell of the selected day, clicked with the mouse.
+    auto* view = static_cast<QAbstractItemView*>(days);
+    const QRect cell = view->visualRect(view->currentIndex());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(main().findChild<DateField*>("filtrOd")->dateText(),
               main().utilities().DateToText(QDate(2010, 3, 10)));
     EXPECT_EQ(numbers(), QStringList{"2"});

@@ -14,3 +14,13 @@ inline void type(QWidget* widget, const QString& text) {
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 }
+
+// A masked date field emptied and typed anew as a person does: click into it, select all,
+// delete, then the digits (the mask steps over its separators).
+inline void retypeDate(QWidget* field, const QString& digits) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, digits);
+}
