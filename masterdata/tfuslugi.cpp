@@ -27,11 +27,7 @@ TfUslugi::TfUslugi(TmyDataBase& dataModule, QWidget* parent)
     setWindowTitle(kCaption);
     buildForm();
     m_amounts = new AmountCoupling(fNETTO, stawkaVAT, fVAT, fBRUTTO, this);
-    for (AmountField* quantity : {fILOSC, fPRZYPOMNIJ}) {
-        m_amounts->addLoneField(quantity);
-        connect(quantity, &AmountField::keyPressed, this,
-                [this] { stawkaVAT->setCurrentIndex(0); });
-    }
+    for (AmountField* quantity : {fILOSC, fPRZYPOMNIJ}) m_amounts->addFollowedField(quantity);
     new EditorKeys(*this,
                    {fUSLTO, fAKT, fNAZWA, fRDUSL, fNETTO, stawkaVAT, fVAT, fBRUTTO, fILOSC,
                     fPRZYPOMNIJ, fOPISUSLUGI},

@@ -152,6 +152,29 @@ TEST_F(ServiceTest, BruttoTypedMovesNettoUnlessItWouldBeNegative) {
     EXPECT_EQ(stored("Papier"), kPapier);
 }
 
+// A quantity typed empties the rate, as netto does, and brings brutto back to netto + VAT.
+TEST_F(ServiceTest, AQuantityTypedEmptiesTheRateAndMendsBrutto) {
+    addService(101, "Papier");
+    showList();
+    QStringList seen;
+    script.run(
+        {[&, this] {
+            chooseRate("8");
+            seen << field<QComboBox>("stawkaVAT")->currentText() + " " + field("fBRUTTO")->text();
+            typeInto("fILOSC", "4");
+            seen << field<QComboBox>("stawkaVAT")->currentText() + " " + field("fBRUTTO")->text();
+            // Below the VAT: netto cannot follow, and the three disagree.
+            typeInto("fBRUTTO", "0,50");
+            typeInto("fPRZYPOMNIJ", "1");
+            seen << field("fNETTO")->text() + " " + field("fBRUTTO")->text();
+            pressEnter("fPRZYPOMNIJ");
+        }},
+        [this] { commands.edit(); });
+    EXPECT_EQ(seen, QStringList({"8 10,80", " 10,80", "10,00 10,80"}));
+    EXPECT_EQ(stored("Papier"), "2|Papier|10.00|0.80|10.80|4.00|1.00|T");
+    expectNoReport();
+}
+
 struct Refusal {
     const char* name;
     const char* field;
