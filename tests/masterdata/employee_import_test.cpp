@@ -145,9 +145,10 @@ TEST_P(ImportBadInput, NothingIsWrittenUnlessEveryRowIsSound) {
     expected.sort();
     EXPECT_EQ(storedNumbers(), expected);
     // Both encodings carry the same Polish letters into the table.
-    if (c.imported.value(0) == "1")
+    if (c.imported.value(0) == "1") {
         EXPECT_EQ(valueOf("SELECT NAZWISKO || IMIE FROM OSOBOWA WHERE NREWID='1'").asString(),
                   "ŻółćŁukasz");
+    }
     EXPECT_TRUE(logged().isEmpty());
 }
 
