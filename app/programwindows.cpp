@@ -15,7 +15,10 @@ void ProgramWindows::wire() {
     main.setDataModule(dataModule);
     setFeaturesNotBuilt(main.services());
     main.services().firstPaint = [this] { startup.runFirstPaint(); };
-    main.services().showAbout = [this] { about.exec(); };
+    main.services().showAbout = [this] {
+        about.setEmail(main.options().Email);
+        about.exec();
+    };
 
     DatabaseSettings& settings = main.databaseSettings();
     manageDB.setDataFolder(main.dataFolder());

@@ -1,4 +1,6 @@
 #include "tflogin.h"
+
+#include "hints.h"
 #include "windowheading.h"
 
 #include <QGridLayout>
@@ -79,7 +81,7 @@ TfLogin::TfLogin(TmyDataBase& dataModule, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     m_configureButton = new QPushButton(QStringLiteral("Konfiguruj bazę"), this);
     m_configureButton->setObjectName(QStringLiteral("SBKonfiguruj"));
-    m_configureButton->setToolTip(QStringLiteral("Konfiguruj bazę"));
+    setHint(m_configureButton, QStringLiteral("Konfiguruj bazę"));
     m_okButton = new QPushButton(QStringLiteral("    &OK       "), this);
     m_okButton->setObjectName(QStringLiteral("SBOK"));
     // Enter in either field reaches the dialog, which clicks its default button.

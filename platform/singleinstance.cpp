@@ -1,7 +1,7 @@
 #include "singleinstance.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,10 +9,23 @@
 
 namespace platform {
 
+namespace {
+
+// The user's runtime folder, else the system's temporary folder. Never the temporary
+// folder of the process (TMPDIR): two copies started with different ones would each
+// find their own lock free.
+QString defaultLockFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
+    return QStringLiteral("/tmp");
+}
+
+}  // namespace
+
 SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& lockFolder) {
-    const QString folder = lockFolder.isEmpty() ? QDir::tempPath() : lockFolder;
-    // The user id keeps users of one computer apart, as a session-local named object
-    // does on Windows, and keeps one user from locking the others out of /tmp.
+    const QString folder = lockFolder.isEmpty() ? defaultLockFolder() : lockFolder;
+    // The user id keeps users of one computer apart in /tmp, as a session-local named
+    // object does on Windows, and keeps one user from locking the others out.
     m_path = QStringLiteral("%1/%2-%3.lock").arg(folder, name).arg(getuid());
 
     // Without O_CLOEXEC every program we start (tools, the archiver) would inherit

@@ -9,7 +9,8 @@ namespace platform {
 // when the process ends in any way, so a crashed copy never blocks the next start.
 class SingleInstanceGuard {
 public:
-    // lockFolder empty: the system's temporary folder. Tries to take the lock at once.
+    // lockFolder empty: the user's runtime folder (XDG_RUNTIME_DIR), else /tmp; one lock
+    // per user either way. Tries to take the lock at once.
     explicit SingleInstanceGuard(const QString& name, const QString& lockFolder = {});
     ~SingleInstanceGuard();
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;

@@ -27,11 +27,14 @@ STATE=$2
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-# The guard writes the server's PID into a folder of the firebird user; we keep the
-# guard's PID beside it, because the guard is the one to stop.
-RUNDIR="$STATE/run"
-SERVER_PIDFILE="$RUNDIR/fb.pid"
+# The guard writes the server's PID into a folder of the firebird user. That folder is a
+# fresh one under /tmp, because the state folder may lie where that user cannot go (a
+# build tree in root's home, mode 0700); the state folder names it. We keep the guard's
+# PID in the state folder, because the guard is the one to stop.
+RUNDIR_NAME="$STATE/rundir"
 GUARD_PIDFILE="$STATE/guard.pid"
+RUNDIR=""
+if [ -f "$RUNDIR_NAME" ]; then RUNDIR=$(cat "$RUNDIR_NAME"); fi
 
 # A process counts as alive until it is gone or a zombie: a daemon's zombie waits for
 # an init that may never reap it.
@@ -75,9 +78,20 @@ stop_server() { # TERM|KILL
         guard=$(cat "$GUARD_PIDFILE")
         is_program "$guard" fbguard || guard=""
     fi
-    if [ -f "$SERVER_PIDFILE" ]; then
-        server=$(cat "$SERVER_PIDFILE")
-        is_program "$server" firebird || server=""
+    if [ -n "$RUNDIR" ]; then
+        # A start that failed halfway wrote no PID of the guard: it is known by the PID
+        # file it was told to write.
+        if [ -z "$guard" ]; then
+            guard=$(pgrep -o -f -- "^$FBGUARD .*-pidfile $RUNDIR/fb.pid\$" || true)
+            if [ -n "$guard" ]; then is_program "$guard" fbguard || guard=""; fi
+        fi
+        if [ -f "$RUNDIR/fb.pid" ]; then
+            server=$(cat "$RUNDIR/fb.pid")
+            is_program "$server" firebird || server=""
+        fi
+        if [ -z "$server" ] && [ -n "$guard" ]; then
+            server=$(pgrep -o -P "$guard" firebird || true)
+        fi
     fi
     pids="$guard $server"
     if [ "$1" = KILL ]; then
@@ -99,8 +113,9 @@ stop_server() { # TERM|KILL
             return 1
         }
     fi
-    $SUDO rm -rf "$RUNDIR"
-    rm -f "$GUARD_PIDFILE"
+    if [ -n "$RUNDIR" ]; then $SUDO rm -rf "$RUNDIR"; fi
+    rm -f "$GUARD_PIDFILE" "$RUNDIR_NAME"
+    RUNDIR=""
 }
 
 start_server() {
@@ -122,7 +137,11 @@ start_server() {
     echo "create or alter user SYSDBA password '$PASSWORD' using plugin Srp; commit;" |
         $SUDO isql-fb -q -user SYSDBA "$SECURITY_DB"
 
-    $SUDO install -d -o firebird -g firebird -m 0755 "$RUNDIR"
+    RUNDIR=$(mktemp -d /tmp/quilvane-fbserver.XXXXXX)
+    echo "$RUNDIR" >"$RUNDIR_NAME"
+    chmod 0755 "$RUNDIR"
+    $SUDO chown firebird:firebird "$RUNDIR"
+    SERVER_PIDFILE="$RUNDIR/fb.pid"
     (cd / && $SUDO runuser -u firebird -- "$FBGUARD" -daemon -onetime -pidfile "$SERVER_PIDFILE")
 
     tenths=100

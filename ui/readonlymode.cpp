@@ -1,5 +1,7 @@
 #include "readonlymode.h"
 
+#include "hints.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
@@ -37,13 +39,13 @@ void applyToButton(QAbstractButton* button, bool editable) {
     const QString caption = button->text().trimmed();
     if (!editable && caption == kCancelCaption) {
         button->setText(kCloseCaption);
-        button->setToolTip(QStringLiteral("Zamknij"));
+        setHint(button, QStringLiteral("Zamknij"));
         button->setVisible(true);
         return;
     }
     if (editable && caption == kCloseCaption) {
         button->setText(kCancelCaption);
-        button->setToolTip(QStringLiteral("Anuluj zmiany"));
+        setHint(button, QStringLiteral("Anuluj zmiany"));
     }
     button->setVisible(editable);
 }

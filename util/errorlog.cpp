@@ -1,5 +1,9 @@
 #include "errorlog.h"
 
+#include <QFileInfo>
+
+#include "sharedfolder.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -47,6 +51,12 @@ void writeLine(const QString& text) {
     // The program does not create the debug folder: without it there is no log.
     QFile file(logFilePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    // A new log in a shared data folder is written by every user after its first.
+    if (file.size() == 0) {
+        const QString folder = QFileInfo(file.fileName()).absolutePath();
+        if (sharedfolder::sharedThroughGroup(folder))
+            sharedfolder::protectFile(file.handle(), folder, true);
+    }
     file.write(encodeForLog(stamp + text + QLatin1Char('\n')));
 }
 

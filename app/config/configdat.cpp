@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include "sharedfolder.h"
 #include "tvxcrypt.h"
 #include "win1250.h"
 
@@ -81,8 +83,8 @@ bool writePassword(const QString& filePath, const QString& password, QString* er
     QSaveFile out(filePath);
     const bool written = out.open(QIODevice::WriteOnly) &&
                          // Before the rename, so that the password is never readable by others.
-                         out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         out.write(record) == record.size() && out.commit();
+                         protectRecordFile(out, filePath) && out.write(record) == record.size() &&
+                         out.commit();
     if (!written) {
         if (error)
             *error = QStringLiteral("Nie można zapisać pliku %1: %2")
@@ -90,6 +92,10 @@ bool writePassword(const QString& filePath, const QString& password, QString* er
         return false;
     }
     return true;
+}
+
+bool protectRecordFile(QSaveFile& out, const QString& filePath) {
+    return sharedfolder::protectFile(out.handle(), QFileInfo(filePath).absolutePath(), false);
 }
 
 }  // namespace configdat

@@ -44,8 +44,7 @@ std::optional<QByteArray> fileContent(const QString& path) {
 // Best effort: a failure here leaves the pair as unmatched as it already is.
 void restoreFile(const QString& path, const QByteArray& content) {
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) &&
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+    if (out.open(QIODevice::WriteOnly) && configdat::protectRecordFile(out, path) &&
         out.write(content) == content.size())
         out.commit();
 }

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
 #include <optional>
+#include "sharedfolder.h"
 
 #include "win1250.h"
 
@@ -204,7 +207,12 @@ bool IniFile::writeStrings(const QString& section,
     // A crash or a full disk halfway through must not leave half an options file behind,
     // so there is no direct write when no temporary file can be made beside it.
     QSaveFile out(m_filePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    // Every user of a shared data folder writes the options in turn.
+    if (!out.open(QIODevice::WriteOnly) ||
+        (sharedfolder::sharedThroughGroup(folder) &&
+         !sharedfolder::protectFile(out.handle(), folder, true)) ||
+        out.write(data) != data.size() || !out.commit()) {
         m_errorString = QStringLiteral("Nie można zapisać pliku %1: %2")
                             .arg(shownPath(m_filePath), out.errorString());
         return false;

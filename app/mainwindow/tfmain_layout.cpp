@@ -218,9 +218,10 @@ QWidget* TfMain::buildPages() {
 
 QWidget* TfMain::buildDictionariesPage() {
     QWidget* dictionaries = page(QStringLiteral("slownikiTab"));
-    auto* layout = new QVBoxLayout(dictionaries);
+    auto* layout = new QHBoxLayout(dictionaries);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* buttons = new QHBoxLayout;
+    // A bar down the left side, where the start text sends the user.
+    auto* buttons = new QVBoxLayout;
     m_dictionaryButtons = {
         mainButton(QStringLiteral("Biblioteka"), QStringLiteral("SBBiblioteka"),
                    QStringLiteral("Otwórz okno słowników")),
@@ -233,9 +234,11 @@ QWidget* TfMain::buildDictionariesPage() {
     };
     auto* buttonPanel = new QWidget;
     buttonPanel->setObjectName(QStringLiteral("PanelSlowniki"));
+    buttonPanel->setFixedWidth(120);
     stylePagePanel(buttonPanel);
     buttonPanel->setLayout(buttons);
     for (QAbstractButton* button : m_dictionaryButtons) buttons->addWidget(button);
+    buttons->addStretch(1);
     layout->addWidget(buttonPanel);
 
     m_dictionaryPages = new QStackedWidget;

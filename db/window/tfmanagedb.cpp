@@ -1,4 +1,6 @@
 #include "tfmanagedb.h"
+
+#include "hints.h"
 #include "windowheading.h"
 
 #include <QDir>
@@ -137,9 +139,9 @@ QWidget* TfManageDB::buildAdvancedTab() {
         auto* form = new QFormLayout(box);
         form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
         auto* name = field(prefix + QStringLiteral("Name"), box);
-        name->setToolTip(nameHint);
+        setHint(name, nameHint);
         auto* browseButton = button(QStringLiteral("[...]"), browseName, box);
-        browseButton->setToolTip(browseHint);
+        setHint(browseButton, browseHint);
         browseButton->setAccessibleName(browseHint);
         connect(browseButton, &QPushButton::clicked, this, browse);
         addRow(form, QStringLiteral("Nazwa i lokalizacja"), name, {}, browseButton);

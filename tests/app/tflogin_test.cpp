@@ -109,6 +109,7 @@ TEST_F(LoginTest, OpensWithItsCaptionFieldsAndButtons) {
               int(u'*'));
     EXPECT_EQ(button("SBKonfiguruj")->text(), QStringLiteral("Konfiguruj bazę"));
     EXPECT_EQ(button("SBKonfiguruj")->toolTip(), QStringLiteral("Konfiguruj bazę"));
+    EXPECT_EQ(button("SBKonfiguruj")->toolTipDuration(), 20000);
     EXPECT_EQ(button("SBOK")->text(), QStringLiteral("    &OK       "));
     EXPECT_EQ(login.focusWidget(), user());
     EXPECT_EQ(login.failedAttempts(), 0);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <optional>
 
 #include "configdat.h"
 #include "databaseconfiguration.h"
@@ -51,6 +53,40 @@ TEST_F(StoringDatabaseConfigurationSafely, ConfigDatIsReadableByItsOwnerOnly) {
         EXPECT_EQ(fileMode(path("config.dat")), 0600u);
         EXPECT_EQ(configdat::readPassword(path("config.dat"), nullptr), QString(password));
     }
+}
+
+unsigned fileGroup(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_gid : 0u;
+}
+
+// A group other than the writer's own that the writer may give its files: any for root,
+// else one of the writer's other groups.
+std::optional<gid_t> anotherGroup() {
+    if (::geteuid() == 0) return gid_t(65534);
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    for (int i = 0; i < count; ++i)
+        if (groups[i] != ::getegid()) return groups[i];
+    return std::nullopt;
+}
+
+// A data folder the users of one computer share through a group of its own.
+TEST_F(StoringDatabaseConfigurationSafely,
+       InAFolderSharedWithAGroupConfigDatIsReadableAndTheOptionsWritableByIt) {
+    const std::optional<gid_t> group = anotherGroup();
+    if (!group) GTEST_SKIP() << "the user has no second group to share the folder with";
+    const QByteArray folder = QFile::encodeName(dataFolder());
+    ASSERT_EQ(::chown(folder.constData(), static_cast<uid_t>(-1), *group), 0);
+    ASSERT_EQ(::chmod(folder.constData(), 0770), 0);
+
+    ASSERT_TRUE(storeDatabaseConfiguration(dataFolder(), {"/bazy/a.fdb", "SYSDBA", "wspólne"}));
+    EXPECT_EQ(fileMode(path("config.dat")), 0640u);
+    EXPECT_EQ(fileGroup(path("config.dat")), *group);
+    // The options file every user writes in turn.
+    EXPECT_EQ(fileMode(path("Quilvane.ini")), 0660u);
+    EXPECT_EQ(fileGroup(path("Quilvane.ini")), *group);
+    EXPECT_EQ(configdat::readPassword(path("config.dat"), nullptr), QStringLiteral("wspólne"));
 }
 
 // The write of either file fails, as its name is taken by a folder.

@@ -80,6 +80,17 @@ TEST_F(ManageDbTest, OpensOnTheQuickTabWithTheSettingsInMemory) {
     EXPECT_EQ(child<QLabel>("dbSource")->text(), QStringLiteral("<brak>"));
 }
 
+// Every hint of the program stays as long, in this window as in the main window.
+TEST_F(ManageDbTest, ItsHintsStayTwentySeconds) {
+    int hints = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->toolTip().isEmpty()) continue;
+        ++hints;
+        EXPECT_EQ(control->toolTipDuration(), 20000) << control->objectName().toStdString();
+    }
+    EXPECT_GE(hints, 4);
+}
+
 struct ValidationCase {
     const char* name;
     QString location, user, password;

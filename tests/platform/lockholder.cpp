@@ -1,4 +1,5 @@
-// Holds a single-instance guard until it is killed: lockholder <name> <lock folder>.
+// Holds a single-instance guard until it is killed: lockholder <name> <lock folder>;
+// the folder "-" stands for the guard's own choice.
 #include "singleinstance.h"
 
 #include <chrono>
@@ -7,8 +8,9 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
+    const QString folder = QString::fromLocal8Bit(argv[2]);
     const platform::SingleInstanceGuard guard(QString::fromLocal8Bit(argv[1]),
-                                              QString::fromLocal8Bit(argv[2]));
+                                              folder == QLatin1String("-") ? QString() : folder);
     if (!guard.acquired()) {
         std::puts("refused");
         return 1;

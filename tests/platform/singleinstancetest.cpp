@@ -34,17 +34,59 @@ TEST(SingleInstanceGuard, GuardsOfDifferentNamesDoNotBlockEachOther) {
     EXPECT_TRUE(archiver.acquired());
 }
 
-TEST(SingleInstanceGuard, LockFileIsPerUserInTheTemporaryFolderAndOutlivesTheGuard) {
-    const QTemporaryDir folder;
-    const ScopedEnvironment tmpdir("TMPDIR", QFile::encodeName(folder.path()));
-    const QString expected =
-        QStringLiteral("%1/%2-%3.lock").arg(folder.path(), kName).arg(getuid());
+// Where the lock lies without a folder of the caller's: the runtime folder when the
+// session has one, else /tmp; never the process's TMPDIR.
+struct PlaceCase {
+    const char* name;
+    bool runtimeFolder;
+};
+
+class LockPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(LockPlace, IsPerUserAndOutlivesTheGuard) {
+    const QTemporaryDir runtime;
+    const QTemporaryDir tmpdir;
+    const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(tmpdir.path()));
+    const auto session = GetParam().runtimeFolder
+                             ? std::make_unique<ScopedEnvironment>(
+                                   "XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()))
+                             : std::make_unique<ScopedEnvironment>("XDG_RUNTIME_DIR");
+    const QString folder = GetParam().runtimeFolder ? runtime.path() : QStringLiteral("/tmp");
+    const QString name = kName + QStringLiteral("Place");
+    const QString expected = QStringLiteral("%1/%2-%3.lock").arg(folder, name).arg(getuid());
     {
-        const SingleInstanceGuard guard(kName);
+        const SingleInstanceGuard guard(name);
         ASSERT_TRUE(guard.acquired());
         EXPECT_EQ(guard.lockFilePath(), expected);
     }
     EXPECT_TRUE(QFileInfo::exists(expected));
+    if (!GetParam().runtimeFolder) QFile::remove(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockPlace,
+                         ::testing::Values(PlaceCase{"RuntimeFolder", true},
+                                           PlaceCase{"NoRuntimeFolder", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SingleInstanceGuard, ACopyStartedWithAnotherTemporaryFolderIsRefused) {
+    const QTemporaryDir first;
+    const QTemporaryDir second;
+    const QTemporaryDir runtime;
+    const ScopedEnvironment session("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), first.path());
+    holder.setProcessEnvironment(environment);
+    holder.start(QStringLiteral(LOCKHOLDER_PATH), {kName, QStringLiteral("-")});
+    ASSERT_TRUE(holder.waitForStarted(5000));
+    QByteArray output;
+    while (!output.contains('\n') && holder.waitForReadyRead(5000)) output += holder.readAll();
+    ASSERT_EQ(output.trimmed(), QByteArray("locked"));
+
+    const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(second.path()));
+    EXPECT_FALSE(SingleInstanceGuard(kName).acquired());
+    holder.kill();
+    holder.waitForFinished(5000);
 }
 
 TEST(SingleInstanceGuard, MissingLockFolderGivesNoGuard) {

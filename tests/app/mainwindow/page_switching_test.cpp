@@ -177,6 +177,20 @@ TEST_F(MainWindowPages, DictionaryMenuEntriesSwitchToTheDictionariesFirst) {
     EXPECT_EQ(ownCompany, 1);
 }
 
+// The start text sends the user to the buttons on the left.
+TEST_F(MainWindowPages, TheDictionaryButtonsStandLeftOfTheTextThatPointsToThem) {
+    ASSERT_TRUE(startAs());
+    main().show();
+    QTest::mouseClick(main().findChild<QToolButton*>("SBSlowniki"), Qt::LeftButton);
+    auto* buttons = main().findChild<QWidget*>("PanelSlowniki");
+    auto* pages = main().findChild<QWidget*>("SlownikiPageControl");
+    ASSERT_TRUE(buttons->isVisible());
+    const QRect bar(buttons->mapTo(&main(), QPoint(0, 0)), buttons->size());
+    const QRect text(pages->mapTo(&main(), QPoint(0, 0)), pages->size());
+    EXPECT_LE(bar.right(), text.left());
+    EXPECT_GT(bar.height(), bar.width());
+}
+
 // The editing bar's state for a user's rights on each list.
 struct ButtonCase {
     const char* name;
