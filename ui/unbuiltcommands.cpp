@@ -27,8 +27,6 @@ const Feature kNotBuilt[] = {
     {"bulk deletion", kMainWindow, {"menuHurtoweUsuwanie"}},
     {"bulk deactivation of deadlines", kMainWindow, {"menuHurtowaDeaktywacja"}},
     {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
-    // The preset tool entry starts the archiver, which is not in the program's folder.
-    {"the Stashwell archiver", kMainWindow, {"tool15"}},
     {"grid layouts", kMainWindow, {"menuDomyslneSzerokosci"}},
     {"the scratch pad", kMainWindow, {"SBFiszka", "menuFiszka"}},
     {"the tip of the day", kMainWindow, {"menuPoradaDnia"}},

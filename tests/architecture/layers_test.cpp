@@ -97,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReportEngineIncludesTheDataModule", "reportengine/x.cpp",
              "#include \"tmydatabase.h\"", true},
         Case{"ArchiverIncludesTheWindowPieces", "archiver/x.cpp", "#include \"messages.h\"", true},
+        // Stashwell is a program of its own: nothing of Quilvane above layer 1.
+        Case{"ArchiverIncludesTheDataModule", "archiver/x.cpp", "#include \"tmydatabase.h\"", true},
+        Case{"ArchiverIncludesTheAccessLayer", "archiver/x.cpp", "#include \"tfibquery.h\"", true},
+        Case{"ArchiverIncludesTheProgram", "archiver/x.cpp", "#include \"programwindows.h\"", true},
+        Case{"ArchiverIncludesTheMainWindow", "archiver/x.cpp", "#include \"tfmain.h\"", true},
+        Case{"ProgramIncludesTheArchiver", "app/x.cpp", "#include \"tfarchiwizacja.h\"", true},
         Case{"UtilitiesIncludeWindowPieces", "util/x.cpp", "#include \"messages.h\"", true},
         // What the layers are for.
         Case{"SubsystemUsesThePiecesAndTheData", "orders/x.cpp",
@@ -112,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AccessLayerUsesTheClientAndUtilities", "db/access/x.cpp",
              "#include <ibase.h>\n#include \"win1250.h\"\n#include <QString>", false},
         Case{"ArchiverUsesLayerOne", "archiver/x.cpp",
-             "#include \"win1250.h\"\n#include \"singleinstance.h\"", false}),
+             "#include \"win1250.h\"\n#include \"singleinstance.h\"\n#include <QDialog>", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "inifile.h"
@@ -106,6 +110,35 @@ TEST_F(MainWindowLifecycle, TheToolsMenuListsTheToolsWithACaption) {
     main().refreshToolsMenu();
     EXPECT_TRUE(menu.tool[3]->isVisible());
     EXPECT_EQ(menu.tool[3]->text(), QStringLiteral("Kalkulator"));
+}
+
+// The preset entry starts the archiver beside the program for this program's database:
+// here a stand-in at the archiver's place writes down what it was started with.
+TEST_F(MainWindowLifecycle, TheArchiverEntryStartsStashwellForThisProgram) {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/archiwizacja");
+    ASSERT_FALSE(QFile::exists(folder)) << "left over from an earlier run";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto removeFolder = qScopeGuard([&] { QDir(folder).removeRecursively(); });
+    QTemporaryDir recordFolder;
+    const QString record = recordFolder.filePath(QStringLiteral("arguments"));
+    QFile archiver(folder + QStringLiteral("/stashwell"));
+    ASSERT_TRUE(archiver.open(QIODevice::WriteOnly));
+    archiver.write("#!/bin/sh\necho \"$@\" >'" + record.toUtf8() + ".part'\nmv '" +
+                   record.toUtf8() + ".part' '" + record.toUtf8() + "'\n");
+    archiver.close();
+    archiver.setPermissions(archiver.permissions() | QFileDevice::ExeOwner);
+
+    ASSERT_TRUE(startAs());
+    QMenu* addons = main().menu().addons;
+    QAction* entry = main().menu().tool[15];
+    ASSERT_TRUE(entry->isEnabled());
+    addons->popup(main().geometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(addons));
+    QTest::mouseClick(addons, Qt::LeftButton, {}, addons->actionGeometry(entry).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 5000));
+    QFile recorded(record);
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(recorded.readAll(), QByteArray("KA\n"));
 }
 
 // Captions and keys of the menus, as the user reads them.
