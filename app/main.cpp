@@ -22,9 +22,8 @@ int main(int argc, char** argv) {
     splash->closeAfterPause();
     splash.reset();
 
-    // The window appears once a user has logged in; a run that cannot go on (a second
-    // copy, no database, no login, a failed upgrade) ends without it.
-    if (!windows->startup.run()) return 0;
+    // Showing the window runs the start-up over it; a run that cannot go on (a second
+    // copy, no database, no login, a failed upgrade) ends the loop at once.
     windows->main.show();
     return app.exec();
 }

@@ -57,7 +57,15 @@ bool ProgramStartup::connectDatabase() {
     return true;
 }
 
+void ProgramStartup::runOnFirstShow() {
+    if (m_started) return;
+    if (run()) return;
+    m_windows.main.hide();
+    m_endOfRun();
+}
+
 bool ProgramStartup::run() {
+    m_started = true;
     ProgramWindows& w = m_windows;
     TfMain& main = w.main;
     // A second copy ends here, without a database or a logged-in user.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
+#include <functional>
 
 struct ProgramWindows;
 
@@ -15,6 +17,11 @@ public:
     // false when the run cannot go on (no database, no login, failed upgrade, or a
     // second copy): the program has been told to end.
     bool run();
+    // What the main window's first show runs: the start-up, unless it has run already;
+    // a run that cannot go on hides the window and ends the run (the program's event
+    // loop; a test that shows the window puts its own end in place).
+    void runOnFirstShow();
+    void setEndOfRun(std::function<void()> end) { m_endOfRun = std::move(end); }
     // Once, on the first paint after a start-up that succeeded.
     void runFirstPaint();
     bool firstPaintPending() const { return m_firstPaintPending; }
@@ -26,6 +33,8 @@ private:
     void remindOfNotes();
 
     ProgramWindows& m_windows;
+    std::function<void()> m_endOfRun = [] { QCoreApplication::exit(0); };
+    bool m_started = false;
     bool m_succeeded = false;
     bool m_firstPaintPending = true;
 };

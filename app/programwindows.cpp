@@ -14,6 +14,7 @@ ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lock
 void ProgramWindows::wire() {
     main.setDataModule(dataModule);
     setFeaturesNotBuilt(main.services());
+    main.services().startup = [this] { startup.runOnFirstShow(); };
     main.services().firstPaint = [this] { startup.runFirstPaint(); };
     main.services().showAbout = [this] {
         about.setEmail(main.options().Email);

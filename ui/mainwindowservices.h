@@ -77,6 +77,9 @@ struct MainWindowServices {
     Hook<bool()> orderNumberResetDue{"MainWindowServices::orderNumberResetDue"};
     Hook<void()> resetOrderNumber{"MainWindowServices::resetOrderNumber"};
 
+    // When the window is first shown: the start-up (database, login, upgrade, rights),
+    // run once the window is on screen, so that its windows appear over it.
+    Hook<void()> startup{"MainWindowServices::startup"};
     // Once, on the first paint after a start-up that succeeded: the reminders.
     Hook<void()> firstPaint{"MainWindowServices::firstPaint"};
     // The window "O programie".

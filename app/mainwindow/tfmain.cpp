@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -38,6 +39,11 @@ TfMain::TfMain(const QStringList& arguments, const QString& lockFolder, QWidget*
     connectCommands();
     connectDateRange();
     disableUnbuiltControls();
+    // Shown before the start-up, the window is its start page with nothing to edit yet.
+    for (QWidget* panel :
+         {m_activePanel, m_dateRangePanel, m_summaryPanel, static_cast<QWidget*>(m_editingBar)})
+        panel->hide();
+    for (QDateEdit* picker : {m_datePickerFrom, m_datePickerTo}) picker->setDate(today());
 }
 
 TfMain::~TfMain() {
@@ -189,6 +195,11 @@ bool TfMain::event(QEvent* event) {
         m_statusPanels[2]->setText(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
+    // Queued: the start-up opens modal windows, which must not run inside the show.
+    if (event->type() == QEvent::Show && m_firstShow) {
+        m_firstShow = false;
+        QTimer::singleShot(0, this, [this] { m_services.startup(); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -256,4 +267,7 @@ void TfMain::showToday() {
 
 void TfMain::startupDone() {
     m_startupSucceeded = true;
+    // The window was painted behind the start-up's windows; the next paint is the one
+    // that runs the first-paint sequence.
+    update();
 }

@@ -192,6 +192,7 @@ private:
     bool m_copyMode = false;
     bool m_startupSucceeded = false;
     bool m_firstPaintQueued = false;
+    bool m_firstShow = true;
 
     std::unique_ptr<MainMenu> m_menu;
     EditingBar* m_editingBar = nullptr;

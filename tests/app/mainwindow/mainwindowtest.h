@@ -44,6 +44,8 @@ protected:
                      const QString& lockFolder = {}) {
         windows = std::make_unique<ProgramWindows>(arguments, lockFolder);
         main().setClock([this] { return today; });
+        // Ending the event loop would end every later loop of the test program too.
+        windows->startup.setEndOfRun([this] { runEnded = true; });
     }
     TfMain& main() { return windows->main; }
 
@@ -90,5 +92,6 @@ protected:
     ScriptedMessages messages;
     ModalWatchdog watchdog;
     QDate today{2010, 3, 10};
+    bool runEnded = false;
     std::unique_ptr<ProgramWindows> windows;
 };

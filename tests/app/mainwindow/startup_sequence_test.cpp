@@ -5,11 +5,13 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "datefield.h"
 #include "editingbar.h"
 #include "mainwindowtest.h"
 #include "qtprinters.h"
+#include "tflogin.h"
 
 namespace {
 
@@ -39,6 +41,41 @@ TEST_F(StartupSequence, AdminLogsInAndTheWindowIsReadyOnTheStartPage) {
     EXPECT_TRUE(windows->dataModule.FBDataBase.isConnected());
     EXPECT_FALSE(applicationEnding());
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join(" | ").toStdString();
+}
+
+// The program shows its main window and the start-up's windows appear over it; showing
+// the window again later runs nothing more.
+TEST_F(StartupSequence, RunsWhenTheMainWindowIsFirstShownWithTheWindowOnScreen) {
+    makeWindows();
+    bool windowUpAtLogin = false;
+    whenModalShows([this, &windowUpAtLogin](QWidget* login) {
+        windowUpAtLogin = main().isVisible();
+        login->findChild<QLineEdit*>(QStringLiteral("user"))->setText(QStringLiteral("admin"));
+        login->findChild<QLineEdit*>(QStringLiteral("pwd"))->setText(QStringLiteral("tulip"));
+        static_cast<TfLogin*>(login)->attemptLogin();
+    });
+    main().show();
+    EXPECT_FALSE(windows->startup.succeeded());
+    QTRY_VERIFY_WITH_TIMEOUT(windows->startup.succeeded(), 5000);
+    EXPECT_TRUE(windowUpAtLogin);
+    EXPECT_EQ(main().statusText(2), QStringLiteral("admin, Administrator"));
+    // The first paint after the start-up runs its sequence.
+    QTRY_VERIFY_WITH_TIMEOUT(!windows->startup.firstPaintPending(), 5000);
+
+    main().hide();
+    main().show();
+    QTest::qWait(50);
+    EXPECT_FALSE(applicationEnding());
+}
+
+TEST_F(StartupSequence, ARunShownThatCannotGoOnHidesTheWindowAndEndsTheProgram) {
+    makeWindows();
+    whenModalShows([](QWidget* login) { QTest::keyClick(login, Qt::Key_Escape); });
+    main().show();
+    QTRY_VERIFY_WITH_TIMEOUT(runEnded, 5000);
+    EXPECT_TRUE(applicationEnding());
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_FALSE(windows->startup.succeeded());
 }
 
 TEST_F(StartupSequence, TheLoginHintsShowOnlyUntilTheFirstLogin) {

@@ -29,13 +29,12 @@ TEST_F(MainWindowLifecycle, AResizeBeforeTheStoredSizeIsAppliedIsNotRemembered) 
         o.mainWinHeight = 600;
     });
     makeWindows();
+    logInWhenAsked(QStringLiteral("admin"), QStringLiteral("tulip"));
+    // Shown, and resized before the start-up that showing queues has run.
     main().show();
     main().resize(700, 500);
-    QCoreApplication::processEvents();
     EXPECT_EQ(storedWidth(), 1000);
-    main().hide();
-
-    ASSERT_TRUE(startAs());
+    QTRY_VERIFY_WITH_TIMEOUT(windows->startup.succeeded(), 5000);
     EXPECT_EQ(main().size(), QSize(1000, 600));
 }
 
