@@ -3,9 +3,6 @@
 #include "mainwindowservices.h"
 
 void setFeaturesNotBuilt(MainWindowServices& services) {
-    // Grid layouts: the columns keep their designed widths.
-    services.registerGrids = [] {};
-    services.saveGridLayouts = [] {};
     // The start page's order summary: its panel shows only its title.
     services.refreshOrderSummary = [] {};
     // The report catalogue: the reports page offers no reports to fill or reset.

@@ -1,10 +1,17 @@
 #include "programwindows.h"
 
+#include <QTableView>
+
 #include "databaseaction.h"
 #include "databaseconfiguration.h"
 #include "daterangefilter.h"
 #include "featuresnotbuilt.h"
+#include "inifile.h"
+#include "loggedinuser.h"
+#include "numberingoptions.h"
+#include "optionsfile.h"
 #include "orderfilterbar.h"
+#include "useroperations.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
     : main(arguments, lockFolder) {
@@ -40,6 +47,80 @@ void ProgramWindows::wire() {
     wireOrderEditor();
     wireOrderPositions();
     wireOrderDeadlines();
+    wireUsers();
+    wireOptions();
+    wireGridLayouts();
+}
+
+void ProgramWindows::wireGridLayouts() {
+    MainWindowServices& services = main.services();
+    services.registerGrids = [this] { registerGrids(); };
+    services.saveGridLayouts = [this] { gridStorage.save(); };
+    services.restoreDefaultWidths = [this] { gridStorage.restoreDefaults(); };
+}
+
+void ProgramWindows::registerGrids() {
+    gridStorage.addDataGrid(kontrahenciPrompt.grid(), TfKontrahenciPrompt::kGridLayoutName);
+    gridStorage.addDataGrid(userzy.grid(), TfUserzy::kGridLayoutName);
+    for (const TfZlecenia::ListTab tab :
+         {TfZlecenia::ListTab::Positions, TfZlecenia::ListTab::Deadlines,
+          TfZlecenia::ListTab::History}) {
+        QTableView* grid = zlecenia.listTab(tab).grid;
+        gridStorage.addDataGrid(grid, grid->objectName() + zlecenia.objectName().mid(1));
+    }
+    for (const MainList list : {MainList::Employees, MainList::Contractors, MainList::Services,
+                                MainList::Orders, MainList::Deadlines})
+        gridStorage.addDataGrid(main.grid(list), main.grid(list)->objectName());
+    gridStorage.load();
+}
+
+QString ProgramWindows::readGridLayout(const QString& key) {
+    return IniFile(optionsFilePath(main.dataFolder()))
+        .readString(TVXGridStorage::kSection, key, QString());
+}
+
+bool ProgramWindows::writeGridLayouts(const QList<std::pair<QString, QString>>& values) {
+    IniFile options(optionsFilePath(main.dataFolder()));
+    return options.writeStrings(TVXGridStorage::kSection, values);
+}
+
+void ProgramWindows::wireOptions() {
+    opcje.setRights(&main.rights());
+    opcje.writeOptions = [this](const TconfigPP& options) {
+        return saveOptions(options, optionsFilePath(main.dataFolder()), false, main.destroying());
+    };
+    opcje.loadNumbering = [this]() -> std::optional<NumberingFields> {
+        return runDatabaseAction({.code = kNumberingLoadErrorCode},
+                                 [this] { return loadNumberingFields(autoNumber); });
+    };
+    opcje.saveNumbering = [this](const NumberingFields& fields,
+                                 const std::function<void(int)>& showStoredCounter) {
+        return saveNumberingFields(autoNumber, fields, showStoredCounter);
+    };
+    main.services().showOptions = [this] {
+        opcje.showOptions();
+        main.SBStartClick();
+    };
+}
+
+void ProgramWindows::wireUsers() {
+    main.services().manageUsers = [this] {
+        const QString name = login.loggedInUser().name;
+        main.reloadRights(name);
+        userzy.manage(name);
+        userWindowClosed();
+    };
+}
+
+void ProgramWindows::userWindowClosed() {
+    LoggedInUser user = login.loggedInUser();
+    main.reloadRights(user.name);
+    UserOperations operations(dataModule);
+    if (const std::optional<QString> description = operations.description(user.name))
+        user.description = *description;
+    main.showUser(user);
+    main.SBStartClick();
+    main.applyRights();
 }
 
 void ProgramWindows::wireOrderEditor() {

@@ -26,14 +26,18 @@
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
+#include "tfopcjeprogramu.h"
 #include "tfosobowa.h"
 #include "tfpozycje.h"
 #include "tfterminy.h"
+#include "tfuseredit.h"
+#include "tfuserzy.h"
 #include "tfuslugi.h"
 #include "tfzlecenia.h"
 #include "tinfoform.h"
 #include "tmydatabase.h"
 #include "tquestionform.h"
+#include "tvxgridstorage.h"
 
 // Every window of the program and the data module, created once in this order (the
 // order of the members) and kept until the program ends; windows are shown and
@@ -64,9 +68,17 @@ struct ProgramWindows {
     TinfoForm info;
     TfAbout about;
     TfLogin login{dataModule};
+    TfUserEdit userEdit;
+    TfUserzy userzy{dataModule, userEdit};
+    TfOpcjeProgramu opcje{dataModule, main.options()};
     // The order-number generator the order editor and the start-up's reset question use.
     TAutoNumber autoNumber;
     ProgramStartup startup{*this};
+    // The column widths of the lists, kept in the options file.
+    TVXGridStorage gridStorage{[this](const QString& key) { return readGridLayout(key); },
+                               [this](const QList<std::pair<QString, QString>>& values) {
+                                   return writeGridLayouts(values);
+                               }};
 
     // The lists' own operations, made once the windows they use exist.
     std::unique_ptr<OrderList> orderList;
@@ -82,6 +94,8 @@ struct ProgramWindows {
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
     static constexpr qint64 kResetErrorCode = 141621;
+    // The options window's reading of the numbering settings.
+    static constexpr qint64 kNumberingLoadErrorCode = 141614;
 
 private:
     void wire();
@@ -94,4 +108,13 @@ private:
     void wireOrderEditor();
     void wireOrderPositions();
     void wireOrderDeadlines();
+    void wireUsers();
+    void wireOptions();
+    void wireGridLayouts();
+    // The lists whose widths are remembered, under their key names.
+    void registerGrids();
+    QString readGridLayout(const QString& key);
+    bool writeGridLayouts(const QList<std::pair<QString, QString>>& values);
+    // After the user window: the rights and the description as stored now.
+    void userWindowClosed();
 };

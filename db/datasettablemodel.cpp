@@ -45,6 +45,10 @@ int DataSetTableModel::fieldColumn(const QString& field) const {
     return -1;
 }
 
+int DataSetTableModel::designedWidth(int column) const {
+    return column >= 0 && column < m_layout.size() ? m_layout[column].width : 0;
+}
+
 int DataSetTableModel::dataColumn(int column) const {
     return m_layout.isEmpty() ? column : m_layoutFields.value(column, -1);
 }
@@ -148,7 +152,7 @@ void DataSetTableModel::reset() {
     if (m_layout.isEmpty()) {
         m_columns = open ? m_dataSet->fieldCount() : 0;
     } else {
-        m_columns = open ? int(m_layout.size()) : 0;
+        m_columns = int(m_layout.size());
         for (const GridColumn& column : m_layout)
             m_layoutFields.append(open ? m_dataSet->fieldIndex(column.field) : -1);
     }

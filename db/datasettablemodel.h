@@ -12,11 +12,13 @@ class QItemSelectionModel;
 class TFIBDataSet;
 
 // One column of a grid with a fixed layout: the data set's field, its title (the field
-// name when empty) and how its cells are aligned.
+// name when empty), how its cells are aligned and the width it is designed with, in
+// pixels (0: the view's default), wide enough for the longest value it usually shows.
 struct GridColumn {
     QString field;
     QString title;
     Qt::Alignment alignment = Qt::AlignLeft;
+    int width = 0;
 };
 
 // Shows a data set in a grid. Rows come from the server 32 at a time as the user
@@ -35,11 +37,14 @@ public:
     void setRightAligned(const QString& fieldName, bool on = true);
 
     // Shows these columns in this order instead of every field of the data set; a field
-    // the data set lacks shows empty.
+    // the data set lacks shows empty. The columns stay while the data set is closed, so
+    // that the widths the user gave them survive the list being read again.
     void setColumns(const QList<GridColumn>& columns);
     // The field shown in a grid column.
     QString columnField(int column) const;
     int fieldColumn(const QString& field) const;  // -1 when not shown
+    // The designed width of a laid-out column; 0 for none.
+    int designedWidth(int column) const;
 
     // The font colour of a cell not drawn as selected; an invalid colour keeps the
     // grid's own. The rule reads the data set's row.

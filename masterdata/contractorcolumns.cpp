@@ -9,15 +9,15 @@ const QString kDishonest = QStringLiteral("NIEUCZCIWY");
 
 QList<GridColumn> contractorListColumns() {
     return {
-        {kDishonest, QStringLiteral("!"), Qt::AlignHCenter},
-        {QStringLiteral("NAZWA"), QStringLiteral("Nazwa firmy")},
-        {QStringLiteral("O_RDKON"), QStringLiteral("Rodzaj")},
-        {QStringLiteral("KODPOCZT"), QStringLiteral("Kod poczt.")},
-        {QStringLiteral("MIASTO"), QStringLiteral("Miasto")},
-        {QStringLiteral("NIP"), QStringLiteral("NIP")},
-        {QStringLiteral("NIPUE"), QStringLiteral("NIPUE")},
-        {QStringLiteral("TELEFON"), QStringLiteral("Telefon")},
-        {QStringLiteral("WWW"), QStringLiteral("WWW")},
+        {kDishonest, QStringLiteral("!"), Qt::AlignHCenter, 25},
+        {QStringLiteral("NAZWA"), QStringLiteral("Nazwa firmy"), Qt::AlignLeft, 260},
+        {QStringLiteral("O_RDKON"), QStringLiteral("Rodzaj"), Qt::AlignLeft, 130},
+        {QStringLiteral("KODPOCZT"), QStringLiteral("Kod poczt."), Qt::AlignLeft, 80},
+        {QStringLiteral("MIASTO"), QStringLiteral("Miasto"), Qt::AlignLeft, 140},
+        {QStringLiteral("NIP"), QStringLiteral("NIP"), Qt::AlignLeft, 110},
+        {QStringLiteral("NIPUE"), QStringLiteral("NIPUE"), Qt::AlignLeft, 110},
+        {QStringLiteral("TELEFON"), QStringLiteral("Telefon"), Qt::AlignLeft, 120},
+        {QStringLiteral("WWW"), QStringLiteral("WWW"), Qt::AlignLeft, 180},
     };
 }
 

@@ -9,22 +9,22 @@ const Qt::Alignment kLeft = Qt::AlignLeft;
 
 QList<GridColumn> deadlineColumns() {
     return {
-        {QStringLiteral("AKT"), QStringLiteral("Akt?"), kCentre},
-        {QStringLiteral("DATATERMINU"), QStringLiteral("Data"), kCentre},
-        {QStringLiteral("O_RDTER"), QStringLiteral("Rodzaj terminu"), kLeft},
-        {QStringLiteral("OPISTERMINU"), QStringLiteral("Opis"), kLeft},
-        {QStringLiteral("INNE"), QStringLiteral("Inne"), kLeft},
+        {QStringLiteral("AKT"), QStringLiteral("Akt?"), kCentre, 45},
+        {QStringLiteral("DATATERMINU"), QStringLiteral("Data"), kCentre, 90},
+        {QStringLiteral("O_RDTER"), QStringLiteral("Rodzaj terminu"), kLeft, 150},
+        {QStringLiteral("OPISTERMINU"), QStringLiteral("Opis"), kLeft, 260},
+        {QStringLiteral("INNE"), QStringLiteral("Inne"), kLeft, 150},
     };
 }
 
 QList<GridColumn> deadlineListColumns() {
     return {
-        {QStringLiteral("AKT"), QStringLiteral("Akt?"), kCentre},
-        {QStringLiteral("DATATERMINU"), QStringLiteral("Data"), kCentre},
-        {QStringLiteral("NRZLECENIA"), QStringLiteral("Nr zlecenia"), kLeft},
-        {QStringLiteral("O_RDTER"), QStringLiteral("Rodzaj terminu"), kLeft},
-        {QStringLiteral("OPISTERMINU"), QStringLiteral("Opis"), kLeft},
-        {QStringLiteral("NAZWA"), QStringLiteral("Nazwa zlecenia"), kLeft},
-        {QStringLiteral("INNE"), QStringLiteral("Inne"), kLeft},
+        {QStringLiteral("AKT"), QStringLiteral("Akt?"), kCentre, 45},
+        {QStringLiteral("DATATERMINU"), QStringLiteral("Data"), kCentre, 90},
+        {QStringLiteral("NRZLECENIA"), QStringLiteral("Nr zlecenia"), kLeft, 110},
+        {QStringLiteral("O_RDTER"), QStringLiteral("Rodzaj terminu"), kLeft, 150},
+        {QStringLiteral("OPISTERMINU"), QStringLiteral("Opis"), kLeft, 220},
+        {QStringLiteral("NAZWA"), QStringLiteral("Nazwa zlecenia"), kLeft, 220},
+        {QStringLiteral("INNE"), QStringLiteral("Inne"), kLeft, 150},
     };
 }

@@ -3,31 +3,9 @@
 #include <QString>
 #include <functional>
 
+#include "numberingfields.h"
+
 class TAutoNumber;
-
-// The numbering settings as the options window shows and edits them.
-struct NumberingFields {
-    bool enabled =
-        false;  // "Wykorzystuj auto numeracje zleceń podczas wystawiania nowego zlecenia"
-    bool resetEnabled = false;  // "Zeruj numer po zadanym okresie"
-    bool resetYearly = false;   // "Co roku" chosen rather than "Co miesiąc"
-    QString numberFormat;       // "Format numeru zlecenia"
-    QString lastNumber;         // "Ostatnio użyty numer", as typed
-};
-
-enum class NumberingSaveResult {
-    Saved,
-    // Another workstation moved the counter while the window was open: nothing of the
-    // numbering was saved, the window stays open and shows the stored value.
-    CounterChanged,
-    // Rolled back and reported; the window closes.
-    Failed,
-};
-
-struct NumberingSaveOutcome {
-    NumberingSaveResult result = NumberingSaveResult::Saved;
-    int storedCounter = 0;  // with CounterChanged: the value the field must show now
-};
 
 inline constexpr qint64 kNumberingSaveErrorCode = 141615;
 extern const QString kCounterChangedMessage;

@@ -5,16 +5,16 @@ QList<GridColumn> positionColumns() {
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
     return {
-        {QStringLiteral("LP"), QStringLiteral("Lp"), right},
-        {QStringLiteral("DATAOD"), QStringLiteral("Data poz."), centre},
-        {QStringLiteral("PNAZWA"), QStringLiteral("Nazwa"), left},
-        {QStringLiteral("O_STATP"), QStringLiteral("Status"), centre},
-        {QStringLiteral("TERMIN"), QStringLiteral("Termin"), centre},
-        {QStringLiteral("O_IDUSLUGI"), QStringLiteral("Nazwa usługi"), left},
-        {QStringLiteral("O_WYKONAWCA"), QStringLiteral("Odpowiedzialny"), left},
-        {QStringLiteral("PNETTO"), QStringLiteral("Netto"), right},
-        {QStringLiteral("PVAT"), QStringLiteral("VAT"), right},
-        {QStringLiteral("PBRUTTO"), QStringLiteral("Brutto"), right},
-        {QStringLiteral("PILOSC"), QStringLiteral("Ilość"), right},
+        {QStringLiteral("LP"), QStringLiteral("Lp"), right, 40},
+        {QStringLiteral("DATAOD"), QStringLiteral("Data poz."), centre, 90},
+        {QStringLiteral("PNAZWA"), QStringLiteral("Nazwa"), left, 200},
+        {QStringLiteral("O_STATP"), QStringLiteral("Status"), centre, 125},
+        {QStringLiteral("TERMIN"), QStringLiteral("Termin"), centre, 90},
+        {QStringLiteral("O_IDUSLUGI"), QStringLiteral("Nazwa usługi"), left, 170},
+        {QStringLiteral("O_WYKONAWCA"), QStringLiteral("Odpowiedzialny"), left, 150},
+        {QStringLiteral("PNETTO"), QStringLiteral("Netto"), right, 90},
+        {QStringLiteral("PVAT"), QStringLiteral("VAT"), right, 80},
+        {QStringLiteral("PBRUTTO"), QStringLiteral("Brutto"), right, 90},
+        {QStringLiteral("PILOSC"), QStringLiteral("Ilość"), right, 70},
     };
 }

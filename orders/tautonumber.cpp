@@ -101,15 +101,7 @@ int TAutoNumber::CurrentPeriod() const {
 QString TAutoNumber::PreviewNumber() {
     LoadSettings();
     if (!Enabled) return {};
-    const QDateTime now = m_now();
-    QString number = TVXUtilities::ReplaceAll(NumberFormat, QStringLiteral("[NR]"),
-                                              QString::number(Counter + 1));
-    number = TVXUtilities::ReplaceAll(number, QStringLiteral("[MM]"),
-                                      now.toString(QStringLiteral("MM")));
-    number = TVXUtilities::ReplaceAll(number, QStringLiteral("[RR]"),
-                                      now.toString(QStringLiteral("yy")));
-    return TVXUtilities::ReplaceAll(number, QStringLiteral("[RRRR]"),
-                                    now.toString(QStringLiteral("yyyy")));
+    return ordernumber::text(NumberFormat, qint64(Counter) + 1, m_now());
 }
 
 void TAutoNumber::TakeNumber() {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "numberingfields.h"
+
 class TmyDataBase;
 
 // A stored value that should be a whole number is not one. Only ReadCounter raises it:
@@ -36,15 +38,7 @@ public:
 
     static inline const QString kKind = QStringLiteral("NRZLE");
     // The patterns the options window offers ready; any other text may be typed.
-    static inline const QStringList kReadyPatterns = {QStringLiteral("[NR]/[MM]/[RRRR]"),
-                                                      QStringLiteral("[NR]/[MM]/[RR]"),
-                                                      QStringLiteral("[NR]/[RRRR]"),
-                                                      QStringLiteral("[NR]/[RR]"),
-                                                      QStringLiteral("[NR]/[MM][RRRR]"),
-                                                      QStringLiteral("[NR]/[MM][RR]"),
-                                                      QStringLiteral("[NR]/[RRRR][MM]"),
-                                                      QStringLiteral("[NR]/[RR][MM]"),
-                                                      QStringLiteral("Twój dowolny napis - [NR]")};
+    static inline const QStringList kReadyPatterns = ordernumber::readyPatterns();
 
     // The clock gives the local date and time that the numbers and periods are taken
     // from; tests fix it.

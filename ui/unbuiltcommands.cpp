@@ -20,14 +20,11 @@ struct Feature {
 // Each feature not built yet, with where its commands sit and their controls. When a
 // feature is built, its row goes and its commands are wired.
 const Feature kNotBuilt[] = {
-    {"the program options window", kMainWindow, {"menuOpcje"}},
-    {"users and rights", kMainWindow, {"menuUzytkownicy"}},
     {"deadline checks", kMainWindow, {"menuCheckTerms"}},
     {"notes", kMainWindow, {"menuNotatnik"}},
     {"bulk deletion", kMainWindow, {"menuHurtoweUsuwanie"}},
     {"bulk deactivation of deadlines", kMainWindow, {"menuHurtowaDeaktywacja"}},
     {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
-    {"grid layouts", kMainWindow, {"menuDomyslneSzerokosci"}},
     {"the scratch pad", kMainWindow, {"SBFiszka", "menuFiszka"}},
     {"the tip of the day", kMainWindow, {"menuPoradaDnia"}},
     {"record printouts", kBuiltLists, {"SBDrukuj"}},

@@ -80,32 +80,49 @@ void TfMain::setEditingButtons(bool viewAllowed, bool editAllowed) {
     if (list) m_editingBar->disableUnbuilt(grid(*list)->objectName());
 }
 
+namespace {
+
+// The menu entries and left-hand buttons each right gates; an entry under several rights
+// needs all of them. The gates of the lists' commands, the summary panel, the reports and
+// the windows' own controls are consulted where those are shown.
+struct Gate {
+    std::initializer_list<Right> rights;
+    std::initializer_list<const char*> controls;
+};
+
+const Gate kGates[] = {
+    {{Right::Administrator}, {"menuUzytkownicy", "menuHurtoweUsuwanie"}},
+    {{Right::OrdersRead}, {"SBZlecenia", "menuZlecenia"}},
+    {{Right::ServicesRead}, {"SBUslugi", "menuUslugi"}},
+    {{Right::DeadlinesRead}, {"SBTerminarz", "menuTerminarz"}},
+    {{Right::DeadlinesWrite}, {"menuHurtowaDeaktywacja"}},
+    {{Right::Reports}, {"SBRaporty", "menuRaportyEntry"}},
+    {{Right::EmployeesRead}, {"SBOsobowa", "menuPracownicy"}},
+    {{Right::EmployeesRead, Right::EmployeesWrite}, {"menuImportPracownikow"}},
+    {{Right::ContractorsRead}, {"SBFirms", "menuKontrahenci"}},
+    {{Right::OwnCompany}, {"SBDaneFirmy", "menuDaneFirmy"}},
+    {{Right::DictionaryRead}, {"SBBiblioteka", "menuBiblioteka"}},
+    {{Right::Notes}, {"menuNotatnik"}},
+    {{Right::DeadlineChecks}, {"menuCheckTerms"}},
+};
+
+}  // namespace
+
 void TfMain::applyRights() {
-    const MainMenu& menu = *m_menu;
-    const auto gate = [this](std::initializer_list<QObject*> items, bool allowed) {
-        for (QObject* item : items) {
-            if (auto* action = qobject_cast<QAction*>(item))
+    for (const Gate& gate : kGates) {
+        bool allowed = true;
+        for (const Right right : gate.rights) allowed = allowed && m_rights.has(right);
+        for (const char* name : gate.controls) {
+            const QString control = QString::fromLatin1(name);
+            if (auto* action = findChild<QAction*>(control))
                 action->setEnabled(allowed);
-            else if (auto* widget = qobject_cast<QWidget*>(item))
+            else if (auto* widget = findChild<QWidget*>(control))
                 widget->setEnabled(allowed);
         }
-    };
-    const auto has = [this](Right right) { return m_rights.has(right); };
-
-    gate({menu.users, menu.bulkDelete}, has(Right::Administrator));
-    gate({m_mainButtons[2], menu.orders}, has(Right::OrdersRead));
-    gate({m_mainButtons[3], menu.services}, has(Right::ServicesRead));
-    gate({m_mainButtons[4], menu.deadlines}, has(Right::DeadlinesRead));
-    gate({menu.bulkDeactivate}, has(Right::DeadlinesWrite));
-    gate({m_mainButtons[5], menu.reports->menuAction()}, has(Right::Reports));
-    gate({m_dictionaryButtons[1], menu.employees}, has(Right::EmployeesRead));
-    gate({menu.importEmployees}, has(Right::EmployeesRead) && has(Right::EmployeesWrite));
-    gate({m_dictionaryButtons[2], menu.contractors}, has(Right::ContractorsRead));
-    gate({m_dictionaryButtons[3], menu.ownCompany}, has(Right::OwnCompany));
-    gate({m_dictionaryButtons[0], menu.library}, has(Right::DictionaryRead));
-    gate({menu.notes}, has(Right::Notes));
-    gate({menu.checkDeadlines}, has(Right::DeadlineChecks));
-    gate({menu.options, menu.tool[TconfigPP::kArchiverTool]}, true);
+    }
+    // "Opcje" and the archiver are everyone's.
+    m_menu->options->setEnabled(true);
+    m_menu->tool[TconfigPP::kArchiverTool]->setEnabled(true);
     disableUnbuiltControls();
 }
 
