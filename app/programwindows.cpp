@@ -20,7 +20,7 @@ ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lock
 
 void ProgramWindows::wire() {
     main.setDataModule(dataModule);
-    setFeaturesNotBuilt(main.services());
+    setFeaturesNotBuilt(main.services(), raporty);
     main.services().startup = [this] { startup.runOnFirstShow(); };
     main.services().firstPaint = [this] { startup.runFirstPaint(); };
     main.services().showAbout = [this] {

@@ -16,6 +16,7 @@
 #include "programstartup.h"
 #include "servicelist.h"
 #include "tautonumber.h"
+#include "tdmraporty.h"
 #include "tfabout.h"
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
@@ -73,6 +74,8 @@ struct ProgramWindows {
     TfOpcjeProgramu opcje{dataModule, main.options()};
     // The order-number generator the order editor and the start-up's reset question use.
     TAutoNumber autoNumber;
+    // The report module every printout goes through.
+    TDMRaporty raporty{dataModule, main.options()};
     ProgramStartup startup{*this};
     // The column widths of the lists, kept in the options file.
     TVXGridStorage gridStorage{[this](const QString& key) { return readGridLayout(key); },

@@ -6,7 +6,7 @@ namespace stashwell {
 
 namespace {
 
-struct ChooserSpec {
+struct ChooserLook {
     const char* objectName;
     bool save;
     const char* title;
@@ -14,8 +14,8 @@ struct ChooserSpec {
     const char* suffix;
 };
 
-const ChooserSpec& specOf(FileChooser chooser) {
-    static const ChooserSpec specs[] = {
+const ChooserLook& lookOf(FileChooser chooser) {
+    static const ChooserLook looks[] = {
         {"selectDB1", false, "Wskaż lokalizację pliku bazy danych",
          "Pliki bazy danych (*.fdb)|*.fdb", "fdb"},
         {"selectBak1", true, "Wskaż lokalizację pliku archiwum", "Pliki archiwum (*.fbk)|*.fbk",
@@ -25,7 +25,7 @@ const ChooserSpec& specOf(FileChooser chooser) {
         {"selectBak2", false, "Wskaż lokalizację pliku archiwum", "Pliki archiwum (*.fbk)|*.fbk",
          "fbk"},
     };
-    return specs[static_cast<int>(chooser)];
+    return looks[static_cast<int>(chooser)];
 }
 
 // Qt's form of a filter: one "description (patterns)" line a pair.
@@ -45,12 +45,12 @@ QStringList nameFilters(const QString& filter) {
 }  // namespace
 
 QString chooseFile(QWidget* parent, FileChooser chooser, const QString& initialFile) {
-    const ChooserSpec& spec = specOf(chooser);
-    QFileDialog dialog(parent, QString::fromUtf8(spec.title));
-    dialog.setObjectName(QString::fromLatin1(spec.objectName));
-    dialog.setNameFilters(nameFilters(QString::fromUtf8(spec.filter)));
-    dialog.setDefaultSuffix(QString::fromLatin1(spec.suffix));
-    if (spec.save) {
+    const ChooserLook& look = lookOf(chooser);
+    QFileDialog dialog(parent, QString::fromUtf8(look.title));
+    dialog.setObjectName(QString::fromLatin1(look.objectName));
+    dialog.setNameFilters(nameFilters(QString::fromUtf8(look.filter)));
+    dialog.setDefaultSuffix(QString::fromLatin1(look.suffix));
+    if (look.save) {
         // The archive check refuses an existing archive with its own message, and gbak
         // refuses an existing database: asking here first would only say it twice.
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -78,6 +78,11 @@ public:
                      const TqueryParam& state);
     // The employee list holding one employee, for a report.
     bool refreshEmployeesFor(const QString& nrewid);
+    // One of an order's lists (positions, deadlines, history) holding that order's rows,
+    // for a report that walks many orders: the list's first filter line becomes
+    // "AND IDZLECENIA=" and the key, as everywhere, but the statement asks for the key
+    // as a parameter, so that it is prepared once rather than once per order.
+    bool refreshListOfOrder(ListId id, qint64 idzlecenia);
     // The contractor list with the chooser's filters of firmsFilter.
     bool refreshFirmsWithFilters();
     bool refreshDataSet(TFIBDataSet& dataSet);

@@ -103,6 +103,20 @@ bool TmyDataBase::refreshEmployeesFor(const QString& nrewid) {
         [&] { DBFEmployees.setParamText(QStringLiteral("NREWID"), nrewid); }, 252236);
 }
 
+bool TmyDataBase::refreshListOfOrder(ListId id, qint64 idzlecenia) {
+    const ListDefinition& definition = listDefinition(id);
+    TqueryParam& state = queryParam(id);
+    if (state.fragments.isEmpty()) state.fragments.append(QString());
+    state.fragments[0] = QStringLiteral("AND IDZLECENIA=") + QString::number(idzlecenia);
+    TqueryParam asked = state;
+    asked.fragments[0] = QStringLiteral("AND IDZLECENIA=:IDZLECENIA");
+    TFIBDataSet& dataSet = listDataSet(id);
+    return openList(
+        dataSet, definition, listLines(dataSet, definition, asked),
+        [&] { dataSet.setParamInteger(QStringLiteral("IDZLECENIA"), idzlecenia); },
+        definition.errorCode);
+}
+
 bool TmyDataBase::refreshFirmsWithFilters() {
     const ListDefinition& definition = listDefinition(ListId::Firms);
     QStringList lines = listLines(DBFFirms, definition, queryParam(ListId::Firms));
@@ -168,4 +182,3 @@ QStringList TmyDataBase::vatChoices() {
                })
         .value_or(none);
 }
-

@@ -21,7 +21,8 @@ BUILD="$ROOT/build"
 
 PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core \
 firebird-dev firebird3.0-server-core firebird3.0-utils googletest libgtest-dev"
-if [ -n "$WITH_SERVER" ]; then PACKAGES="$PACKAGES firebird3.0-server procps"; fi
+# The tests read exported PDFs back with pdftotext.
+if [ -n "$WITH_SERVER" ]; then PACKAGES="$PACKAGES firebird3.0-server procps poppler-utils"; fi
 
 missing=""
 for p in $PACKAGES; do

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTimer>
@@ -43,7 +44,11 @@ TfMain::TfMain(const QStringList& arguments, const QString& lockFolder, QWidget*
     for (QWidget* panel :
          {m_activePanel, m_dateRangePanel, m_summaryPanel, static_cast<QWidget*>(m_editingBar)})
         panel->hide();
-    for (QDateEdit* picker : {m_datePickerFrom, m_datePickerTo}) picker->setDate(today());
+    for (QDateEdit* picker : {m_datePickerFrom, m_datePickerTo}) {
+        // Not the user's choice: passing through the picker must not apply it.
+        const QSignalBlocker quiet(picker);
+        picker->setDate(today());
+    }
 }
 
 TfMain::~TfMain() {

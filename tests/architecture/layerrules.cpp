@@ -67,6 +67,12 @@ QString refusal(const Layer& from, const Layer& to) {
         return to.level <= 1 ? QString() : QStringLiteral("the archiver links only layer 1");
     if (from.kind == Kind::ReportEngine && to.level > 1)
         return QStringLiteral("the report engine knows nothing of the program's data");
+    // The engine sits beside the subsystems: the report runner and the program use it.
+    if (to.kind == Kind::ReportEngine)
+        return QLatin1String(from.folder) == QLatin1String("reports") || from.kind == Kind::App
+                   ? QString()
+                   : QStringLiteral("only the report runner and the program use the report "
+                                    "engine");
     if (to.kind == Kind::App && from.kind != Kind::App)
         return QStringLiteral("only the program itself sees app/");
     if (QLatin1String(from.folder) == QLatin1String("app/config") && to.level > 2)

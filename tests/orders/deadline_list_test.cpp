@@ -388,12 +388,12 @@ TEST_F(DeadlineListTest, ShowsItsColumnsSortsByTitleAndSearches) {
     EXPECT_EQ(alignment(4), Qt::AlignLeft);
 
     QHeaderView* header = listGrid().horizontalHeader();
-    emit header->sectionClicked(4);
+    clickColumnTitle(header, 4);
     EXPECT_EQ(keys(), (QList<int>{12, 13, 11, 14}));
     EXPECT_EQ(listModel().sortMark(), QStringLiteral("OPISTERMINU"));
-    emit header->sectionClicked(4);
+    clickColumnTitle(header, 4);
     EXPECT_EQ(keys(), (QList<int>{14, 11, 13, 12}));
-    emit header->sectionClicked(1);
+    clickColumnTitle(header, 1);
     EXPECT_EQ(keys(), (QList<int>{14, 12, 13, 11}));
 
     ListFinder& finder = windows->deadlineList->finder();

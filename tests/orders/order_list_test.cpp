@@ -102,7 +102,7 @@ TEST_F(OrderListTest, ATitleClickSortsAndASecondClickOnItTurnsTheDirection) {
                {3, "C", 4, "20100303", 0, "Gamma"}});
     showOrders();
     QHeaderView* header = grid().horizontalHeader();
-    const auto click = [header](int column) { emit header->sectionClicked(column); };
+    const auto click = [header](int column) { clickColumnTitle(header, column); };
 
     click(11);  // Netto: 10, 20, 30
     EXPECT_EQ(state().sortColumn, "ZNETTO");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -23,4 +24,16 @@ inline void retypeDate(QWidget* field, const QString& digits) {
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClick(field, Qt::Key_Home);
     QTest::keyClicks(field, digits);
+}
+
+// A click on a column's title, as the user sorts a list.
+inline void clickColumnTitle(QHeaderView* header, int section) {
+    // Only a list on screen has titles to click.
+    if (!header->isVisible()) {
+        header->window()->show();
+        (void)QTest::qWaitForWindowExposed(header->window());
+    }
+    const QPoint centre(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
 }
