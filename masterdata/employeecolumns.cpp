@@ -5,12 +5,12 @@
 
 QList<GridColumn> employeeListColumns() {
     return {
-        {QStringLiteral("NREWID"), QStringLiteral("Nr ewid.")},
-        {QStringLiteral("PRACOWNIK"), QStringLiteral("Nazwisko")},
-        {QStringLiteral("NIP"), QStringLiteral("NIP")},
-        {QStringLiteral("TELEFON"), QStringLiteral("Telefon")},
-        {QStringLiteral("EMAIL"), QStringLiteral("Email")},
-        {QStringLiteral("KONTAKT"), QStringLiteral("Kontakt")},
+        {QStringLiteral("NREWID"), QStringLiteral("Nr ewid."), Qt::AlignLeft, 104},
+        {QStringLiteral("PRACOWNIK"), QStringLiteral("Nazwisko"), Qt::AlignLeft, 222},
+        {QStringLiteral("NIP"), QStringLiteral("NIP"), Qt::AlignLeft, 145},
+        {QStringLiteral("TELEFON"), QStringLiteral("Telefon"), Qt::AlignLeft, 153},
+        {QStringLiteral("EMAIL"), QStringLiteral("Email"), Qt::AlignLeft, 163},
+        {QStringLiteral("KONTAKT"), QStringLiteral("Kontakt"), Qt::AlignLeft, 316},
     };
 }
 

@@ -7,16 +7,16 @@ QList<GridColumn> serviceListColumns() {
     const Qt::Alignment centred = Qt::AlignHCenter;
     const Qt::Alignment right = Qt::AlignRight;
     return {
-        {QStringLiteral("AKT"), QStringLiteral("Akt."), centred},
-        {QStringLiteral("USLTO"), QStringLiteral("Typ"), centred},
-        {QStringLiteral("O_RDUSL"), QStringLiteral("Rodzaj usługi / towaru")},
-        {QStringLiteral("NAZWA"), QStringLiteral("Nazwa")},
-        {QStringLiteral("OPISUSLUGI"), QStringLiteral("Opis")},
-        {QStringLiteral("NETTO"), QStringLiteral("Netto"), right},
-        {QStringLiteral("VAT"), QStringLiteral("VAT"), right},
-        {QStringLiteral("BRUTTO"), QStringLiteral("Brutto"), right},
-        {QStringLiteral("ILOSC"), QStringLiteral("Ilość"), right},
-        {QStringLiteral("PRZYPOMNIJ"), QStringLiteral("Przypomnij"), right},
+        {QStringLiteral("AKT"), QStringLiteral("Akt."), centred, 45},
+        {QStringLiteral("USLTO"), QStringLiteral("Typ"), centred, 50},
+        {QStringLiteral("O_RDUSL"), QStringLiteral("Rodzaj usługi / towaru"), Qt::AlignLeft, 170},
+        {QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), Qt::AlignLeft, 220},
+        {QStringLiteral("OPISUSLUGI"), QStringLiteral("Opis"), Qt::AlignLeft, 220},
+        {QStringLiteral("NETTO"), QStringLiteral("Netto"), right, 90},
+        {QStringLiteral("VAT"), QStringLiteral("VAT"), right, 80},
+        {QStringLiteral("BRUTTO"), QStringLiteral("Brutto"), right, 90},
+        {QStringLiteral("ILOSC"), QStringLiteral("Ilość"), right, 70},
+        {QStringLiteral("PRZYPOMNIJ"), QStringLiteral("Przypomnij"), right, 80},
     };
 }
 
