@@ -42,6 +42,8 @@ void ProgramWindows::wire() {
     wireOrderList();
     wireDictionaries();
     wireContractors();
+    wireEmployees();
+    wireServices();
     wireOrderEditor();
     wireOrderPositions();
     wireOrderDeadlines();
@@ -175,6 +177,29 @@ void ProgramWindows::wireContractors() {
         main.options(), &main.rights(), firma, &main, [this] { return main.takeCopyMode(); });
     contractorList->fillCommands(main.services().lists[static_cast<int>(MainList::Contractors)]);
     main.services().editOwnCompany = [this] { contractorList->editOwnCompany(); };
+}
+
+void ProgramWindows::wireEmployees() {
+    employeeList = std::make_unique<EmployeeList>(
+        dataModule, *main.grid(MainList::Employees), *main.model(MainList::Employees),
+        main.options(), &main.rights(), osobowa, &main, [this] { return main.takeCopyMode(); });
+    employeeList->fillCommands(main.services().lists[static_cast<int>(MainList::Employees)]);
+    // The employees just imported are what the user wants to see next.
+    main.services().importEmployees = [this] {
+        importPracownik.exec();
+        main.SBSlownikiClick();
+        main.SBOsobowaClick();
+    };
+}
+
+void ProgramWindows::wireServices() {
+    uslugi.setRights(&main.rights());
+    uslugi.setDictionaryEditor(
+        [this](const QString& code) { return biblioteka.editDictionary(code); });
+    serviceList = std::make_unique<ServiceList>(
+        dataModule, *main.grid(MainList::Services), *main.model(MainList::Services), main.options(),
+        &main.rights(), uslugi, &main, [this] { return main.takeCopyMode(); });
+    serviceList->fillCommands(main.services().lists[static_cast<int>(MainList::Services)]);
 }
 
 void ProgramWindows::wireDictionaries() {

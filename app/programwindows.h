@@ -8,11 +8,13 @@
 #include "contractorlist.h"
 #include "deadlinelist.h"
 #include "deadlineoperations.h"
+#include "employeelist.h"
 #include "historyoperations.h"
 #include "orderlist.h"
 #include "orderoperations.h"
 #include "positionoperations.h"
 #include "programstartup.h"
+#include "servicelist.h"
 #include "tautonumber.h"
 #include "tdmraporty.h"
 #include "tfabout.h"
@@ -20,15 +22,18 @@
 #include "tfeditbibliotekaall.h"
 #include "tffirma.h"
 #include "tfhistoria.h"
+#include "tfimportpracownik.h"
 #include "tfkontrahenciprompt.h"
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
 #include "tfopcjeprogramu.h"
+#include "tfosobowa.h"
 #include "tfpozycje.h"
 #include "tfterminy.h"
 #include "tfuseredit.h"
 #include "tfuserzy.h"
+#include "tfuslugi.h"
 #include "tfzlecenia.h"
 #include "tinfoform.h"
 #include "tmydatabase.h"
@@ -52,6 +57,9 @@ struct ProgramWindows {
     TfBiblioteka biblioteka{dataModule, editBiblioteka};
     TfKontrahenciPrompt kontrahenciPrompt{dataModule};
     TfFirma firma{dataModule};
+    TfUslugi uslugi{dataModule};
+    TfOsobowa osobowa;
+    TfImportPracownik importPracownik{dataModule};
     TfZlecenia zlecenia{dataModule, main.options(), main.utilities()};
     // Not the order editor's child: the editor's read-only switch must leave it alone.
     TfPozycje pozycje{dataModule, main.options(), main.utilities()};
@@ -78,6 +86,8 @@ struct ProgramWindows {
     // The lists' own operations, made once the windows they use exist.
     std::unique_ptr<OrderList> orderList;
     std::unique_ptr<ContractorList> contractorList;
+    std::unique_ptr<EmployeeList> employeeList;
+    std::unique_ptr<ServiceList> serviceList;
     std::unique_ptr<OrderOperations> orderOperations;
     std::unique_ptr<PositionOperations> positionOperations;
     std::unique_ptr<DeadlineOperations> deadlineOperations;
@@ -96,6 +106,8 @@ private:
     void wireOrderList();
     void wireDictionaries();
     void wireContractors();
+    void wireEmployees();
+    void wireServices();
     void wireOrderEditor();
     void wireOrderPositions();
     void wireOrderDeadlines();

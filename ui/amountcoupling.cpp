@@ -25,6 +25,12 @@ void AmountCoupling::addLoneField(AmountField* field) {
     connect(field, &AmountField::left, this, [this, field] { formatLeft(field); });
 }
 
+void AmountCoupling::addFollowedField(AmountField* field) {
+    addLoneField(field);
+    connect(field, &AmountField::keyPressed, this, &AmountCoupling::clearRate);
+    connect(field, &QLineEdit::textChanged, this, [this] { nettoOrVatChanged(true); });
+}
+
 void AmountCoupling::setDecimalSeparator(const QString& separator) {
     m_separator = separator;
     for (AmountField* field : m_fields) field->setDecimalSeparator(separator);

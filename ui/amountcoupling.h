@@ -20,6 +20,9 @@ public:
     // Another amount of the editor that is read with the separator and shown in the
     // "0.00" form when left, without taking part in the coupling.
     void addLoneField(AmountField* field);
+    // Another amount (a quantity of the price list) that is read and shown alike and, as
+    // netto does, empties the rate and gives brutto = netto + VAT when it changes.
+    void addFollowedField(AmountField* field);
     // The system's separator, read again each time the editor is shown.
     void setDecimalSeparator(const QString& separator);
     const QString& decimalSeparator() const { return m_separator; }

@@ -4,15 +4,11 @@
 
 namespace {
 
-// The commands of a list's editing bar and context menu, by the bar's buttons.
-const std::initializer_list<const char*> kEveryListCommand = {"SBPodglad", "SBDodaj",  "SBEdytuj",
-                                                              "SBUsun",    "SBKopiuj", "SBSzukaj",
-                                                              "SBCSV",     "SBDrukuj", "SBSumy"};
-
-// The lists with their own printout and export: the main window's three built lists and
-// the order editor's positions, deadlines and history.
+// The lists with their own printout and export: the main window's five lists and the
+// order editor's positions, deadlines and history.
 const std::initializer_list<const char*> kBuiltLists = {
-    "firmsGrid", "terminarzGrid", "zleceniaGrid", "pozycjeGrid", "terminyGrid", "historiaGrid"};
+    "osobowaGrid",  "firmsGrid",   "terminarzGrid", "uslugiGrid",
+    "zleceniaGrid", "pozycjeGrid", "terminyGrid",   "historiaGrid"};
 const std::initializer_list<const char*> kMainWindow = {"TfMain"};
 
 struct Feature {
@@ -28,16 +24,14 @@ const Feature kNotBuilt[] = {
     {"notes", kMainWindow, {"menuNotatnik"}},
     {"bulk deletion", kMainWindow, {"menuHurtoweUsuwanie"}},
     {"bulk deactivation of deadlines", kMainWindow, {"menuHurtowaDeaktywacja"}},
-    {"employee import", kMainWindow, {"menuImportPracownikow"}},
     {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
     {"the scratch pad", kMainWindow, {"SBFiszka", "menuFiszka"}},
     {"the tip of the day", kMainWindow, {"menuPoradaDnia"}},
-    // Their lists are shown; adding, changing and everything else are not built.
-    {"employees", {"osobowaGrid"}, kEveryListCommand},
-    {"services and goods", {"uslugiGrid"}, kEveryListCommand},
     {"record printouts", kBuiltLists, {"SBDrukuj"}},
     {"CSV export", kBuiltLists, {"SBCSV"}},
-    {"column sums", {"firmsGrid", "terminarzGrid", "zleceniaGrid"}, {"SBSumy"}},
+    {"column sums",
+     {"osobowaGrid", "firmsGrid", "terminarzGrid", "uslugiGrid", "zleceniaGrid"},
+     {"SBSumy"}},
 };
 
 std::vector<UnbuiltCommand> programTable() {

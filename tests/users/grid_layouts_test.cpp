@@ -120,15 +120,19 @@ TEST_F(GridLayouts, EveryColumnStartsWideEnoughForItsTitleAndItsLongestUsualValu
         {"pozycjeGrid", "O_STATP", status},     {"pozycjeGrid", "DATAOD", date},
         {"terminyGrid", "DATATERMINU", date},   {"historiaGrid", "DATACZYNNOSCI", date},
         {"terminarzGrid", "DATATERMINU", date}, {"firmsGrid", "NIP", "123-456-78-90"},
+        {"osobowaGrid", "NIP", "123-456-78-90"},  {"osobowaGrid", "TELEFON", "+48 601 234 567"},
+        {"uslugiGrid", "NETTO", amount},          {"uslugiGrid", "BRUTTO", amount},
     };
     QList<QTableView*> grids = {main().grid(MainList::Orders), main().grid(MainList::Deadlines),
-                                main().grid(MainList::Contractors)};
+                                main().grid(MainList::Contractors),
+                                main().grid(MainList::Employees), main().grid(MainList::Services)};
     for (auto list : {TfZlecenia::ListTab::Positions, TfZlecenia::ListTab::Deadlines,
                       TfZlecenia::ListTab::History})
         grids << windows->zlecenia.listTab(list).grid;
     for (QTableView* grid : grids) {
         auto* model = qobject_cast<DataSetTableModel*>(grid->model());
         ASSERT_NE(model, nullptr);
+        ASSERT_GT(model->columnCount(), 0) << grid->objectName().toStdString();
         const QFontMetrics metrics(grid->font());
         const QFontMetrics titles(grid->horizontalHeader()->font());
         for (int column = 0; column < model->columnCount(); ++column) {

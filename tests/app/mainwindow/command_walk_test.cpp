@@ -181,8 +181,9 @@ TEST_F(CommandWalk, EveryEnabledCommandRunsItsOperation) {
           "menu: menuPomocTechniczna", "pozycjeTab: SBDodajPozycje",
           "terminyTab: popupEdytujTermin", "historiaTab: SBUsunHistorie"})
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
-    for (const char* window : {"TfZlecenia", "TfFirma", "TfTerminy", "TfPozycje", "TfHistoria",
-                               "TfBiblioteka", "TfAbout", "FindText"})
+    for (const char* window :
+         {"TfZlecenia", "TfFirma", "TfTerminy", "TfPozycje", "TfHistoria", "TfBiblioteka",
+          "TfAbout", "FindText", "TfOsobowa", "TfUslugi", "TfImportPracownik"})
         EXPECT_TRUE(walker.closedWindows().contains(QString::fromLatin1(window))) << window;
     EXPECT_FALSE(walked.contains(QStringLiteral("menu: menuZakoncz")));
     main().hide();
