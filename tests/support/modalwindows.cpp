@@ -1,6 +1,7 @@
 #include "modalwindows.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,6 +18,9 @@ void whenModalShows(std::function<void(QWidget*)> action) {
             ADD_FAILURE() << "no modal window is shown";
             return;
         }
+        // A person types once the window is in front. On a busy machine its activation
+        // arrives late, and the focus it moves then would land between typed keys.
+        (void)QTest::qWaitForWindowActive(modal);
         action(modal);
     });
     poll->start(10);

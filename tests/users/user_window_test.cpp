@@ -30,16 +30,16 @@ TEST_F(UsersTest, ATakenNameIsToldAndTheEditorComesBackWithWhatWasTyped) {
     addUser(QStringLiteral("jan"), {});
     ASSERT_TRUE(startAs());
     withUsers([&](TfUserzy& window) {
-        typeIntoEditor({QStringLiteral("jan"), QStringLiteral("abc"), QStringLiteral("abc"),
-                        QStringLiteral("Drugi")});
         // The editor, shown again, still holds the name; the user gives up.
-        whenModalShows([](QWidget*) {});
-        QTimer::singleShot(400, [] {
-            auto* editor = qobject_cast<TfUserEdit*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
-            EXPECT_EQ(editor->name(), QStringLiteral("jan"));
-            QTest::keyClick(editor->findChild<QLineEdit*>("fNAZWA"), Qt::Key_Escape);
-        });
+        typeIntoEditor({QStringLiteral("jan"), QStringLiteral("abc"), QStringLiteral("abc"),
+                        QStringLiteral("Drugi")},
+                       true, [](QWidget* shown) {
+                           auto* editor = qobject_cast<TfUserEdit*>(shown);
+                           ASSERT_NE(editor, nullptr);
+                           EXPECT_EQ(editor->name(), QStringLiteral("jan"));
+                           QTest::keyClick(editor->findChild<QLineEdit*>("fNAZWA"),
+                                           Qt::Key_Escape);
+                       });
         click(&window, "SBDodaj");
     });
     EXPECT_EQ(messages.texts(),

@@ -51,8 +51,10 @@ protected:
         QString repeat;
         QString description;
     };
-    static void typeIntoEditor(const Account& account, bool confirm = true) {
-        whenModalShows([account, confirm](QWidget* shown) {
+    // `next` answers the editor's next showing, if the program shows it again.
+    static void typeIntoEditor(const Account& account, bool confirm = true,
+                               std::function<void(QWidget*)> next = {}) {
+        whenModalShows([account, confirm, next](QWidget* shown) {
             auto* editor = qobject_cast<TfUserEdit*>(shown);
             ASSERT_NE(editor, nullptr);
             const auto field = [editor](const char* name) {
@@ -68,6 +70,7 @@ protected:
                 QTest::keyClick(f, Qt::Key_Backspace);
                 type(f, text);
             }
+            if (next) whenModalShows(next);
             QTest::keyClick(field("fOPIS"), confirm ? Qt::Key_Return : Qt::Key_Escape);
         });
     }
