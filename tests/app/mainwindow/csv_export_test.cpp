@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +245,57 @@ TEST_F(CsvExportOfOrders, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
     clickDoCsv();
     EXPECT_EQ(messages.texts(), QStringList{"Nie udało się wyeksportować danych"});
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"plik"});
+}
+
+// The order editor's three lists export as the main window's do, and print their rows.
+TEST_F(CsvExportOfOrders, TheOrderEditorsListsExportAndPrintTheirRows) {
+    windows->raporty.setProgramFolder(QStringLiteral(QUILVANE_PROGRAM_DIR));
+    QTableView* orders = show({"Orders", MainList::Orders, {"SBZlecenia"}, "zleceniaTab"});
+    int row = 0;
+    while (orders->model()->index(row, 0).data().toString() != "2/03/2010") ++row;
+    struct Tab {
+        const char* grid;
+        const char* csv;
+        const char* suggested;
+    };
+    const Tab tabs[] = {{"pozycjeGrid", "SBCSVPozycje", "Pozycje zlecenia"},
+                        {"terminyGrid", "SBCSVTermin", "Terminy"},
+                        {"historiaGrid", "SBCSVHistorie", "Historia"}};
+    bool edited = false;
+    QString printedSubject;
+    whenModalShows([&](QWidget* editor) {
+        edited = true;
+        auto* pages = editor->findChild<QTabWidget*>();
+        for (const Tab& tab : tabs) {
+            auto* grid = editor->findChild<QTableView*>(tab.grid);
+            QWidget* page = grid->parentWidget();
+            while (pages->indexOf(page) < 0) page = page->parentWidget();
+            QTabBar* bar = pages->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(pages->indexOf(page)).center());
+            const QString path = folder.filePath(QString::fromLatin1(tab.grid) + ".csv");
+            dialogs.answerNext(path);
+            QTest::mouseClick(editor->findChild<QPushButton*>(tab.csv), Qt::LeftButton);
+            EXPECT_EQ(dialogs.requests().last().fileName, QString::fromUtf8(tab.suggested) + ".csv");
+            EXPECT_GE(grid->model()->rowCount(), 2) << tab.grid;
+            EXPECT_EQ(readSheet(contents(path)), gridTexts(grid)) << tab.grid;
+        }
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                          pages->tabBar()->tabRect(pages->indexOf(
+                              editor->findChild<QTableView*>("pozycjeGrid")->parentWidget())).center());
+        whenModalShows([&](QWidget* preview) {
+            printedSubject = windows->raporty.Temat;
+            QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        QTest::mouseClick(editor->findChild<QPushButton*>("SBDrukujPozycje"), Qt::LeftButton);
+        QTest::keyClick(editor, Qt::Key_Escape);
+    });
+    QTest::mouseClick(orders->viewport(), Qt::LeftButton, {},
+                      orders->visualRect(orders->model()->index(row, 0)).center());
+    QTest::keyClick(orders, Qt::Key_Return);
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(messages.texts(), QStringList(3, "Eksport zakończony poprawnie"));
+    EXPECT_EQ(printedSubject, "Pozycja zlecenia");
+    EXPECT_TRUE(windows->raporty.Tresc.startsWith("\rNazwa: "));
 }
 
 }  // namespace
