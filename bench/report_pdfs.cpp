@@ -91,7 +91,16 @@ int main(int argc, char** argv) {
     for (QCheckBox* box : {page.filtrCBDOLACZPOZYCJE, page.filtrCBDOLACZTERMINY,
                            page.filtrCBDOLACZHISTORIA})
         box->setChecked(true);
-    page.filtrOPIEKUN->setCurrentIndex(0);
+    // The employee tasks of the first employee who looks after an order in work, and the
+    // contractors of one kind: 5,000 contractors would print some 300 pages.
+    for (int n = 0; n < page.filtrOPIEKUN->count(); ++n) {
+        page.filtrOPIEKUN->setCurrentIndex(n);
+        closePreviewWhenShown();
+        page.sbZadaniaPracownika->click();
+        if (reports.frReport1.prepared().pages.size() > 0 && !data.DBFZestawienieZlecen.isEmpty())
+            break;
+    }
+    page.filtrRODZAJFIRMY->setCurrentIndex(0);
 
     const std::pair<QPushButton*, const char*> runs[] = {
         {page.sbZestawienieZlecen, "zestawienie_zlecen"},
