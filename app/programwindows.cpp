@@ -8,11 +8,11 @@
 #include "featuresnotbuilt.h"
 #include "inifile.h"
 #include "listcsvexport.h"
-#include "recordprintout.h"
 #include "loggedinuser.h"
 #include "numberingoptions.h"
 #include "optionsfile.h"
 #include "orderfilterbar.h"
+#include "recordprintout.h"
 #include "useroperations.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
@@ -58,10 +58,11 @@ void ProgramWindows::wire() {
 
 void ProgramWindows::wireCsvExport() {
     // Each list suggests the caption of the page that holds it as the sheet's name.
-    const std::pair<MainList, const char*> mainLists[] = {
-        {MainList::Orders, "zleceniaTab"},  {MainList::Deadlines, "terminarzTab"},
-        {MainList::Services, "uslugiTab"},  {MainList::Employees, "osobowa"},
-        {MainList::Contractors, "Firmy"}};
+    const std::pair<MainList, const char*> mainLists[] = {{MainList::Orders, "zleceniaTab"},
+                                                          {MainList::Deadlines, "terminarzTab"},
+                                                          {MainList::Services, "uslugiTab"},
+                                                          {MainList::Employees, "osobowa"},
+                                                          {MainList::Contractors, "Firmy"}};
     for (const auto& [list, name] : mainLists) {
         QTableView* grid = main.grid(list);
         const QString suggested = QString::fromLatin1(name);
@@ -82,8 +83,8 @@ void ProgramWindows::wireCsvExport() {
 }
 
 void ProgramWindows::wireReports() {
-    reportCatalogue = std::make_unique<ReportCatalogue>(
-        dataModule, raporty, *main.reportsPage(), main.rights(), main.dataFolder());
+    reportCatalogue = std::make_unique<ReportCatalogue>(dataModule, raporty, *main.reportsPage(),
+                                                        main.rights(), main.dataFolder());
     reportCatalogue->setClock([this] { return main.today(); });
     reportCatalogue->chooseContractor = [this](qint64 current) -> std::optional<qint64> {
         if (!kontrahenciPrompt.choose(current)) return std::nullopt;

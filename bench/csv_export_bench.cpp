@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
     const double seconds = clock.elapsed() / 1000.0;
     out << "rows exported:   " << data.DBFZlecenia.recordCount() << '\n'
         << "exported in:     " << QString::number(seconds, 'f', 2) << " s (CPU "
-        << QString::number(resourceusage::processCpuSeconds() - cpu, 'f', 2)
-        << " s, limit 10 s)\n"
+        << QString::number(resourceusage::processCpuSeconds() - cpu, 'f', 2) << " s, limit 10 s)\n"
         << "sheet:           " << QFileInfo(sheet).size() / 1024 << " KB\n"
         << "memory, peak:    " << QString::number(resourceusage::peakMemoryMb(), 'f', 0) << " MB\n";
     installFileDialogScript(nullptr);

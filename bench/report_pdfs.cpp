@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     catalogue.refresh();
     page.dataNaRaporcie->setChecked(true);
     page.dataRap->field()->setText(QStringLiteral("13-12-2026"));
-    for (QCheckBox* box : {page.filtrCBDOLACZPOZYCJE, page.filtrCBDOLACZTERMINY,
-                           page.filtrCBDOLACZHISTORIA})
+    for (QCheckBox* box :
+         {page.filtrCBDOLACZPOZYCJE, page.filtrCBDOLACZTERMINY, page.filtrCBDOLACZHISTORIA})
         box->setChecked(true);
     // The employee tasks of the first employee who looks after an order in work, and the
     // contractors of one kind: 5,000 contractors would print some 300 pages.

@@ -50,10 +50,8 @@ const QList<Line>& linesOf(PrintedRecord record) {
         {"Opis: ", {"fOPISUSLUGI"}},
     };
     static const QList<Line> deadline = {
-        {"Rodzaj terminu: ", {"fRDTER"}},
-        {"Termin aktywny?: ", {"fAKT"}},
-        {"Data terminu: ", {"fDATATERMINU"}},
-        {"Opis: ", {"fOPISTERMINU"}},
+        {"Rodzaj terminu: ", {"fRDTER"}},     {"Termin aktywny?: ", {"fAKT"}},
+        {"Data terminu: ", {"fDATATERMINU"}}, {"Opis: ", {"fOPISTERMINU"}},
         {"Inne informacje: ", {"fINNE"}},
     };
     static const QList<Line> employee = {

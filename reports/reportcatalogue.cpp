@@ -51,7 +51,8 @@ ReportCatalogue::ReportCatalogue(TmyDataBase& database, TDMRaporty& reports, Rep
       m_rights(rights),
       m_dataFolder(std::move(dataFolder)) {
     const auto onClick = [this](QAbstractButton* button, void (ReportCatalogue::*operation)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, operation] { (this->*operation)(); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, operation] { (this->*operation)(); });
     };
     onClick(page.sbZestawienieZlecen, &ReportCatalogue::ZestawienieZlecen);
     onClick(page.sbSzczegolyZlecen, &ReportCatalogue::SzczegolyZlecen);
@@ -91,7 +92,8 @@ void ReportCatalogue::fillLookups() {
         {m_database.DBFRodzajZlecenia, m_page.filtrRODZAJZLECENIA, kod, opis,
          LookupCombo::KeyKind::Integer},
         {m_database.DBFStatZlec, m_page.filtrSTATUS, kod, opis, LookupCombo::KeyKind::Integer},
-        {m_database.DBFFirmClass, m_page.filtrRODZAJFIRMY, kod, opis, LookupCombo::KeyKind::Integer},
+        {m_database.DBFFirmClass, m_page.filtrRODZAJFIRMY, kod, opis,
+         LookupCombo::KeyKind::Integer},
         {m_database.DBFRodzajUslugi, m_page.filtrRODZAJUSLUGI, kod, opis,
          LookupCombo::KeyKind::Integer},
         {m_database.DBFTypUslugi, m_page.filtrUSLTO, kod, opis, LookupCombo::KeyKind::Integer},
@@ -122,6 +124,11 @@ void ReportCatalogue::reset() {
     m_page.contractor = 0;
     m_page.contractorDetails->clear();
     m_page.dataRap->setStored(m_today().toString(QStringLiteral("yyyyMMdd")).toInt());
+    // The calendars open on the field's date, today for an empty field.
+    for (CalendarDateField* date :
+         {m_page.filtrDATAOD, m_page.filtrDATADO, m_page.filtrDATAODTERMINU,
+          m_page.filtrDATADOTERMINU, m_page.dataRap})
+        date->showFieldDateInCalendar();
 }
 
 std::optional<QString> ReportCatalogue::issueDate() const {
@@ -133,7 +140,8 @@ void ReportCatalogue::chooseContractorClicked() {
     const std::optional<qint64> chosen = chooseContractor(m_page.contractor);
     if (!chosen) return;
     m_page.contractor = *chosen;
-    m_page.contractorDetails->setPlainText(m_database.describeContractor(*chosen).value_or(QString()));
+    m_page.contractorDetails->setPlainText(
+        m_database.describeContractor(*chosen).value_or(QString()));
     m_page.filtrCBKONTRAHENT->setChecked(true);
 }
 
@@ -229,12 +237,12 @@ void ReportCatalogue::SzczegolyZlecen() {
         QStringList& fragments = m_database.queryParam(ListId::Pozycje).fragments;
         while (fragments.size() < 2) fragments.append(QString());
         // The position's service: the joined price list has an IDUSLUGI too.
-        fragments[1] = QStringLiteral(" AND P.IDUSLUGI=") + QString::number(*p.filtrIDUSLUGI->key());
+        fragments[1] =
+            QStringLiteral(" AND P.IDUSLUGI=") + QString::number(*p.filtrIDUSLUGI->key());
     }
-    m_reports.TerminyDataSet =
-        lend(ListId::Terminy,
-             p.filtrCBDOLACZTERMINY->isChecked() && m_rights.has(Right::DeadlinesRead),
-             QStringLiteral("DATATERMINU,O_RDTER"));
+    m_reports.TerminyDataSet = lend(
+        ListId::Terminy, p.filtrCBDOLACZTERMINY->isChecked() && m_rights.has(Right::DeadlinesRead),
+        QStringLiteral("DATATERMINU,O_RDTER"));
     m_reports.HistoriaDataSet = lend(ListId::Historia, p.filtrCBDOLACZHISTORIA->isChecked(),
                                      QStringLiteral("DATACZYNNOSCI,NAZWA"));
     m_reports.MainDataSet = &orders;
@@ -300,10 +308,10 @@ void ReportCatalogue::CennikTowarowUslug() {
 }
 
 void ReportCatalogue::ZestawienieNaleznosci() {
-    Query query{{reportstatements::kOrders, QStringLiteral("AND STATU IN "),
-                 QStringLiteral("(5,6)"), QStringLiteral("AND CZYZAPLACONO<>\"T\""),
-                 QStringLiteral("AND DOZAPLATY>0")},
-                {}};
+    Query query{
+        {reportstatements::kOrders, QStringLiteral("AND STATU IN "), QStringLiteral("(5,6)"),
+         QStringLiteral("AND CZYZAPLACONO<>\"T\""), QStringLiteral("AND DOZAPLATY>0")},
+        {}};
     sortBy(query.lines, m_page.sortNALEZNOSCI, reportstatements::orderSortItems());
     TFIBDataSet& orders = m_database.DBFZestawienieZlecen;
     if (!open(orders, query, kReceivablesCode)) return;
@@ -316,7 +324,8 @@ void ReportCatalogue::ZestawienieNaleznosci() {
 void ReportCatalogue::ZadaniaPracownika() {
     const QString employee = m_page.filtrOPIEKUN->currentText();
     if (employee.isEmpty()) {
-        showInformation(QStringLiteral("Uwaga"), QStringLiteral("Nie wskazano żadnego pracownika."));
+        showInformation(QStringLiteral("Uwaga"),
+                        QStringLiteral("Nie wskazano żadnego pracownika."));
         return;
     }
     const QString nrewid = m_page.filtrOPIEKUN->textKey();
@@ -328,12 +337,12 @@ void ReportCatalogue::ZadaniaPracownika() {
     TFIBDataSet& positions = m_database.DBFPozycjePracownika;
     const Query assigned{{reportstatements::kEmployeePositions},
                          {{QStringLiteral("WYKONAWCA"), nrewid}}};
-    if (!open(orders, query, kEmployeeTasksCode) ||
-        !open(positions, assigned, kEmployeeTasksCode))
+    if (!open(orders, query, kEmployeeTasksCode) || !open(positions, assigned, kEmployeeTasksCode))
         return;
     m_reports.MainDataSet = &orders;
     m_reports.PozycjeDataSet = &positions;
-    m_reports.Tytul = QStringLiteral("Zlecenia do wykonania ") + QStringLiteral(" dla: ") + employee;
+    m_reports.Tytul =
+        QStringLiteral("Zlecenia do wykonania ") + QStringLiteral(" dla: ") + employee;
     m_reports.attachResolver(TDMRaporty::Resolver::OrderValues);
     run(QStringLiteral("zadania_pracownika.frf"));
 }
@@ -362,12 +371,11 @@ void ReportCatalogue::printCurrentOrder() {
 
 void ReportCatalogue::printOrder(const QString& nrzlecenia) {
     ReportsPage& p = m_page;
-    QCheckBox* const filters[] = {p.filtrCBDATA,           p.filtrCBKONTRAHENT,
-                                  p.filtrCBRODZAJZLECENIA, p.filtrCBSTATUS,
-                                  p.filtrCBIDUSLUGI,       p.filtrCBUSLUGADOZLECENIA,
-                                  p.filtrCBUSLUGADOPOZYCJI};
-    QCheckBox* const kept[] = {p.filtrCBNRZLECENIA, p.filtrCBDOLACZPOZYCJE,
-                               p.filtrCBDOLACZTERMINY, p.filtrCBDOLACZHISTORIA};
+    QCheckBox* const filters[] = {
+        p.filtrCBDATA,     p.filtrCBKONTRAHENT,       p.filtrCBRODZAJZLECENIA, p.filtrCBSTATUS,
+        p.filtrCBIDUSLUGI, p.filtrCBUSLUGADOZLECENIA, p.filtrCBUSLUGADOPOZYCJI};
+    QCheckBox* const kept[] = {p.filtrCBNRZLECENIA, p.filtrCBDOLACZPOZYCJE, p.filtrCBDOLACZTERMINY,
+                               p.filtrCBDOLACZHISTORIA};
     QList<std::pair<QCheckBox*, bool>> remembered;
     for (QCheckBox* box : filters) remembered.append({box, box->isChecked()});
     for (QCheckBox* box : kept) remembered.append({box, box->isChecked()});

@@ -170,7 +170,8 @@ QWidget* ReportsPage::buildOrderReports(const TVXUtilities& dates) {
     serviceKinds->addStretch(1);
     grid->addLayout(serviceKinds, row++, 1);
 
-    filtrCBNRZLECENIA = tickBox(QStringLiteral("Numer zlecenia"), QStringLiteral("filtrCBNRZLECENIA"));
+    filtrCBNRZLECENIA =
+        tickBox(QStringLiteral("Numer zlecenia"), QStringLiteral("filtrCBNRZLECENIA"));
     filtrNRZLECENIA = new QLineEdit;
     filtrNRZLECENIA->setObjectName(QStringLiteral("filtrNRZLECENIA"));
     filtrNRZLECENIA->setMaxLength(30);
@@ -227,8 +228,8 @@ QWidget* ReportsPage::buildOtherReports(const TVXUtilities& dates) {
     filtrRODZAJFIRMY = lookup(QStringLiteral("filtrRODZAJFIRMY"));
     sortKONTRAHENT =
         choiceList(QStringLiteral("sortKONTRAHENT"), reportstatements::contractorSortItems());
-    sbKontrahenci = reportButton(QStringLiteral("Zestawienie kontrahentów"),
-                                 QStringLiteral("sbKontrahenci"));
+    sbKontrahenci =
+        reportButton(QStringLiteral("Zestawienie kontrahentów"), QStringLiteral("sbKontrahenci"));
     auto* contractors = new QGridLayout;
     contractors->addWidget(
         labelFor(QStringLiteral("Zestawienie kontrahentów dla wskazanego rodzaju"),
@@ -249,7 +250,8 @@ QWidget* ReportsPage::buildOtherReports(const TVXUtilities& dates) {
     filtrDATADOTERMINU = new CalendarDateField(QStringLiteral("filtrDATADOTERMINU"), dates);
     filtrTYLKOAKTYWNE = tickBox(QStringLiteral("Pokaż tylko aktywne usługi / terminy"),
                                 QStringLiteral("filtrTYLKOAKTYWNE"));
-    sortTERMINARZ = choiceList(QStringLiteral("sortTERMINARZ"), reportstatements::deadlineSortItems());
+    sortTERMINARZ =
+        choiceList(QStringLiteral("sortTERMINARZ"), reportstatements::deadlineSortItems());
     sbZestawienieTerminow = reportButton(QStringLiteral("Zestawienie terminów"),
                                          QStringLiteral("sbZestawienieTerminow"));
     auto* deadlines = new QGridLayout;
@@ -280,7 +282,8 @@ QWidget* ReportsPage::buildOtherReports(const TVXUtilities& dates) {
     auto* type = new QHBoxLayout;
     type->addWidget(filtrUSLTO);
     type->addWidget(emptyingButton(QStringLiteral("SBBezTypuElementu"),
-                                   QStringLiteral("Nie wskazuj żadnego typu elementu"), filtrUSLTO));
+                                   QStringLiteral("Nie wskazuj żadnego typu elementu"),
+                                   filtrUSLTO));
     prices->addWidget(labelFor(QStringLiteral("Rodzaj usługi / towaru"), filtrRODZAJUSLUGI), 0, 0);
     prices->addLayout(kind, 0, 1, Qt::AlignLeft);
     prices->addWidget(labelFor(QStringLiteral("Typ elementu"), filtrUSLTO), 1, 0);
@@ -295,7 +298,8 @@ QWidget* ReportsPage::buildOtherReports(const TVXUtilities& dates) {
     active->addWidget(new QLabel(QStringLiteral(
         "*) Filtr ma zastosowanie do zestawienia terminów oraz cenniku towarów i usług")));
 
-    sortNALEZNOSCI = choiceList(QStringLiteral("sortNALEZNOSCI"), reportstatements::orderSortItems());
+    sortNALEZNOSCI =
+        choiceList(QStringLiteral("sortNALEZNOSCI"), reportstatements::orderSortItems());
     sbZestawienieNaleznosci = reportButton(QStringLiteral("Zestawienie należności bieżących"),
                                            QStringLiteral("sbZestawienieNaleznosci"));
     auto* receivables = new QGridLayout;
@@ -338,8 +342,8 @@ QWidget* ReportsPage::buildAdditionalReports() {
     CBraportyPrywatne->setObjectName(QStringLiteral("CBraportyPrywatne"));
     CBraportyPrywatne->setMinimumWidth(360);
     setHint(CBraportyPrywatne, QStringLiteral("Wybierz raport z listy"));
-    openAdditionalReport = reportButton(QStringLiteral("Otwórz wskazany raport"),
-                                        QStringLiteral("SBOtworzRaport"));
+    openAdditionalReport =
+        reportButton(QStringLiteral("Otwórz wskazany raport"), QStringLiteral("SBOtworzRaport"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(labelFor(QStringLiteral("Dostępne raporty:"), CBraportyPrywatne));
     layout->addWidget(CBraportyPrywatne, 0, Qt::AlignLeft);

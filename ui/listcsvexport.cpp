@@ -113,15 +113,15 @@ void exportListToCsv(QTableView& grid, const QString& suggestedName) {
     rows.disableControls();
     // Reading the rest of the list may fail on the server; the sheet is then dropped (the
     // writer leaves no file) and the failure reported as any database error is.
-    const Outcome outcome =
-        runDatabaseAction({.code = kCsvExportErrorCode},
-                          [&] { return writeSheet(grid, *model, fileName); })
-            .value_or(Outcome::Failed);
+    const Outcome outcome = runDatabaseAction({.code = kCsvExportErrorCode}, [&] {
+                                return writeSheet(grid, *model, fileName);
+                            }).value_or(Outcome::Failed);
     if (current >= 0) rows.setRecNo(current);
     rows.enableControls();
     // A cancelled export is the user's own doing: nothing to tell.
     if (outcome == Outcome::Cancelled) return;
-    showInformation(QStringLiteral("Informacja"), outcome == Outcome::Written
-                                                      ? QStringLiteral("Eksport zakończony poprawnie")
-                                                      : QStringLiteral("Nie udało się wyeksportować danych"));
+    showInformation(QStringLiteral("Informacja"),
+                    outcome == Outcome::Written
+                        ? QStringLiteral("Eksport zakończony poprawnie")
+                        : QStringLiteral("Nie udało się wyeksportować danych"));
 }

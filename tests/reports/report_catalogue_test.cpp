@@ -72,9 +72,8 @@ protected:
     void click(QWidget* control) {
         page.tabs()->setCurrentWidget(pageOf(control));
         // A tick box takes the click on its box or caption, not on the blank beyond them.
-        const QPoint at = qobject_cast<QCheckBox*>(control)
-                              ? QPoint(6, control->height() / 2)
-                              : control->rect().center();
+        const QPoint at = qobject_cast<QCheckBox*>(control) ? QPoint(6, control->height() / 2)
+                                                            : control->rect().center();
         QTest::mouseClick(control, Qt::LeftButton, {}, at);
     }
     void tick(QCheckBox* box) {
@@ -113,7 +112,8 @@ TEST_P(OrderFilters, ListTheOrdersTheyLetThrough) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrderFilters,
     ::testing::Values(
-        OrderFilterCase{"None", [](ReportsPage&) {},
+        OrderFilterCase{"None",
+                        [](ReportsPage&) {},
                         {"1/03/2010", "2/03/2010", "3/04/2010", "4/04/2010"},
                         {"200,00", "36,80", "236,80", "140,00"}},
         OrderFilterCase{"OrderDateFrom",
@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                         [](ReportsPage& p) { QTest::mouseClick(p.filtrCBSTATUS, Qt::LeftButton); },
                         {},
                         {"0,00", "0,00", "0,00", "0,00"}},
-        OrderFilterCase{"Status", [](ReportsPage& p) { pickFromList(p.filtrSTATUS, "Zakończone"); },
+        OrderFilterCase{"Status",
+                        [](ReportsPage& p) { pickFromList(p.filtrSTATUS, "Zakończone"); },
                         {"1/03/2010"},
                         {"50,00", "11,50", "61,50", "0,00"}},
         OrderFilterCase{"Kind",
@@ -174,7 +175,8 @@ TEST_F(ReportCatalogueTest, TheChosenContractorIsShownAndFiltersTheOrders) {
     EXPECT_EQ(presetContractor, 0);
     EXPECT_TRUE(page.filtrCBKONTRAHENT->isChecked());
     EXPECT_TRUE(page.contractorDetails->toPlainText().contains("Gamma Serwis"));
-    EXPECT_EQ(orderNumbers(runFrom(page.sbZestawienieZlecen)), (QStringList{"2/03/2010", "3/04/2010"}));
+    EXPECT_EQ(orderNumbers(runFrom(page.sbZestawienieZlecen)),
+              (QStringList{"2/03/2010", "3/04/2010"}));
     // Cancelling the chooser keeps the choice.
     chosenContractor.reset();
     QTest::mouseClick(page.chooseContractor, Qt::LeftButton);
@@ -212,7 +214,8 @@ TEST_F(ReportCatalogueTest, EmployeeTasksWithoutAnEmployeeAreRefused) {
 
 TEST_F(ReportCatalogueTest, ContractorsNeverListTheOwnCompany) {
     QStringList texts = runFrom(page.sbKontrahenci);
-    for (const char* name : {"Gamma Serwis", "alfa druk", "Beta"}) EXPECT_TRUE(texts.contains(name));
+    for (const char* name : {"Gamma Serwis", "alfa druk", "Beta"})
+        EXPECT_TRUE(texts.contains(name));
     EXPECT_TRUE(texts.join('|').contains("Drukarnia Zefir")) << "in the heading";
     EXPECT_FALSE(texts.contains("Drukarnia Zefir")) << "as a row";
     pickFromList(page.filtrRODZAJFIRMY, "Hurtownia");
@@ -303,7 +306,8 @@ TEST_F(ReportCatalogueTest, ButtonsFollowTheRights) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     rights.grantAll();
     catalogue.refresh();
-    for (QPushButton* b : {page.sbZestawienieZlecen, page.sbKontrahenci, page.raportCennikTowarowUslug})
+    for (QPushButton* b :
+         {page.sbZestawienieZlecen, page.sbKontrahenci, page.raportCennikTowarowUslug})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 }
 

@@ -174,13 +174,12 @@ TEST_P(CsvExport, TheSheetReadsBackAsTheGridShowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryList, CsvExport,
-    ::testing::Values(ListCase{"Orders", MainList::Orders, {"SBZlecenia"}, "zleceniaTab"},
-                      ListCase{"Deadlines", MainList::Deadlines, {"SBTerminarz"}, "terminarzTab"},
-                      ListCase{"Services", MainList::Services, {"SBUslugi"}, "uslugiTab"},
-                      ListCase{"Employees", MainList::Employees, {"SBSlowniki", "SBOsobowa"},
-                               "osobowa"},
-                      ListCase{"Contractors", MainList::Contractors, {"SBSlowniki", "SBFirms"},
-                               "Firmy"}),
+    ::testing::Values(
+        ListCase{"Orders", MainList::Orders, {"SBZlecenia"}, "zleceniaTab"},
+        ListCase{"Deadlines", MainList::Deadlines, {"SBTerminarz"}, "terminarzTab"},
+        ListCase{"Services", MainList::Services, {"SBUslugi"}, "uslugiTab"},
+        ListCase{"Employees", MainList::Employees, {"SBSlowniki", "SBOsobowa"}, "osobowa"},
+        ListCase{"Contractors", MainList::Contractors, {"SBSlowniki", "SBFirms"}, "Firmy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using CsvExportOfOrders = CsvExport;
@@ -275,13 +274,16 @@ TEST_F(CsvExportOfOrders, TheOrderEditorsListsExportAndPrintTheirRows) {
             const QString path = folder.filePath(QString::fromLatin1(tab.grid) + ".csv");
             dialogs.answerNext(path);
             QTest::mouseClick(editor->findChild<QPushButton*>(tab.csv), Qt::LeftButton);
-            EXPECT_EQ(dialogs.requests().last().fileName, QString::fromUtf8(tab.suggested) + ".csv");
+            EXPECT_EQ(dialogs.requests().last().fileName,
+                      QString::fromUtf8(tab.suggested) + ".csv");
             EXPECT_GE(grid->model()->rowCount(), 2) << tab.grid;
             EXPECT_EQ(readSheet(contents(path)), gridTexts(grid)) << tab.grid;
         }
         QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
-                          pages->tabBar()->tabRect(pages->indexOf(
-                              editor->findChild<QTableView*>("pozycjeGrid")->parentWidget())).center());
+                          pages->tabBar()
+                              ->tabRect(pages->indexOf(
+                                  editor->findChild<QTableView*>("pozycjeGrid")->parentWidget()))
+                              .center());
         whenModalShows([&](QWidget* preview) {
             printedSubject = windows->raporty.Temat;
             QTest::keyClick(preview, Qt::Key_Escape);

@@ -40,7 +40,8 @@ protected:
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex cell = model->index(row, column);
             if (model->data(cell).toString() != text) continue;
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(cell).center());
             return;
         }
         FAIL() << "no row shows " << text.toStdString();
@@ -85,8 +86,8 @@ TEST_F(RecordPrintout, AServiceIsDescribedLineByLineAsItsEditorShowsIt) {
     EXPECT_EQ(windows->raporty.Temat, "Usługi / Towary");
     EXPECT_EQ(windows->raporty.Tresc,
               "\rTyp: Towar\rAktywne?: Tak\rNazwa: Papier A4\rRodzaj: Druk\rWartość netto: " +
-                  amount("10,00") + "\rKwota VAT: " + amount("2,30") + "\rBrutto: " +
-                  amount("12,30") + "\rIlość: " + amount("3,00") +
+                  amount("10,00") + "\rKwota VAT: " + amount("2,30") +
+                  "\rBrutto: " + amount("12,30") + "\rIlość: " + amount("3,00") +
                   "\rPrzypomnij przy ilości: " + amount("5,00") + "\rOpis: ryza");
     const QStringList texts = printedTexts(windows->raporty.frDrukujPozycje);
     EXPECT_TRUE(texts.contains("Usługi / Towary"));
@@ -110,8 +111,9 @@ TEST_F(RecordPrintout, AContractorsCorrespondenceAddressFollowsItsOwnLine) {
     ASSERT_TRUE(printAndClosePreview());
     EXPECT_EQ(windows->raporty.Temat, "Informacje o Firmie");
     const QString& text = windows->raporty.Tresc;
-    EXPECT_TRUE(text.startsWith("\rRodzaj firmy: Detal\rKontrahent nieuczciwy?: Nie\r"
-                                "Nazwa firmy: Gamma Serwis\rNIP: 1234567890\r"))
+    EXPECT_TRUE(
+        text.startsWith("\rRodzaj firmy: Detal\rKontrahent nieuczciwy?: Nie\r"
+                        "Nazwa firmy: Gamma Serwis\rNIP: 1234567890\r"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\rAdres korespondencyjny: \rSkrytka 7\r\nKraków\rInne: "))
         << text.toStdString();
@@ -122,9 +124,10 @@ TEST_F(RecordPrintout, ADeadlineOfTheDeadlineList) {
     clickRow(MainList::Deadlines, "OPISTERMINU", "Telefon");
     ASSERT_TRUE(printAndClosePreview());
     EXPECT_EQ(windows->raporty.Temat, "Termin");
-    EXPECT_EQ(windows->raporty.Tresc, "\rRodzaj terminu: Spotkanie\rTermin aktywny?: Tak\r"
-                                      "Data terminu: " +
-                                          date("15-02-2010") + "\rOpis: Telefon\rInne informacje: x");
+    EXPECT_EQ(windows->raporty.Tresc,
+              "\rRodzaj terminu: Spotkanie\rTermin aktywny?: Tak\r"
+              "Data terminu: " +
+                  date("15-02-2010") + "\rOpis: Telefon\rInne informacje: x");
 }
 
 TEST_F(RecordPrintout, AnOrderPrintsEveryOrderOfItsNumberAndLeavesTheReportFiltersAlone) {
