@@ -1,16 +1,10 @@
 #include "featuresnotbuilt.h"
 
 #include "mainwindowservices.h"
-#include "tdmraporty.h"
 
-void setFeaturesNotBuilt(MainWindowServices& services, TDMRaporty& reports) {
+void setFeaturesNotBuilt(MainWindowServices& services) {
     // The start page's order summary: its panel shows only its title.
     services.refreshOrderSummary = [] {};
-    // The report catalogue: the reports page offers no reports to fill or reset.
-    services.refreshReportLookups = [] {};
-    services.resetReportControls = [] {};
-    // Without the reports page there is no issue date to print.
-    reports.commonValues().issueDate = [] { return std::optional<QString>(); };
     // The scratch pad has no window to empty.
     services.resetScratchPad = [](const QStringList&) {};
     // Notes: none are stored, so none is due after a login (showNote is never reached).

@@ -7,10 +7,12 @@
 #include "daterangefilter.h"
 #include "featuresnotbuilt.h"
 #include "inifile.h"
+#include "listcsvexport.h"
 #include "loggedinuser.h"
 #include "numberingoptions.h"
 #include "optionsfile.h"
 #include "orderfilterbar.h"
+#include "recordprintout.h"
 #include "useroperations.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
@@ -20,7 +22,7 @@ ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lock
 
 void ProgramWindows::wire() {
     main.setDataModule(dataModule);
-    setFeaturesNotBuilt(main.services(), raporty);
+    setFeaturesNotBuilt(main.services());
     main.services().startup = [this] { startup.runOnFirstShow(); };
     main.services().firstPaint = [this] { startup.runFirstPaint(); };
     main.services().showAbout = [this] {
@@ -50,6 +52,80 @@ void ProgramWindows::wire() {
     wireUsers();
     wireOptions();
     wireGridLayouts();
+    wireCsvExport();
+    wireReports();
+}
+
+void ProgramWindows::wireCsvExport() {
+    // Each list suggests the caption of the page that holds it as the sheet's name.
+    const std::pair<MainList, const char*> mainLists[] = {{MainList::Orders, "zleceniaTab"},
+                                                          {MainList::Deadlines, "terminarzTab"},
+                                                          {MainList::Services, "uslugiTab"},
+                                                          {MainList::Employees, "osobowa"},
+                                                          {MainList::Contractors, "Firmy"}};
+    for (const auto& [list, name] : mainLists) {
+        QTableView* grid = main.grid(list);
+        const QString suggested = QString::fromLatin1(name);
+        main.services().lists[static_cast<int>(list)].exportCsv = [grid, suggested] {
+            exportListToCsv(*grid, suggested);
+        };
+    }
+    const std::pair<ListTabOperations*, TfZlecenia::ListTab> tabs[] = {
+        {positionOperations.get(), TfZlecenia::ListTab::Positions},
+        {deadlineOperations.get(), TfZlecenia::ListTab::Deadlines},
+        {historyOperations.get(), TfZlecenia::ListTab::History}};
+    const char* const tabNames[] = {"Pozycje zlecenia", "Terminy", "Historia"};
+    for (int n = 0; n < 3; ++n) {
+        QTableView* grid = zlecenia.listTab(tabs[n].second).grid;
+        const QString suggested = QString::fromUtf8(tabNames[n]);
+        tabs[n].first->setExportCsv([grid, suggested] { exportListToCsv(*grid, suggested); });
+    }
+}
+
+void ProgramWindows::wireReports() {
+    reportCatalogue = std::make_unique<ReportCatalogue>(dataModule, raporty, *main.reportsPage(),
+                                                        main.rights(), main.dataFolder());
+    reportCatalogue->setClock([this] { return main.today(); });
+    reportCatalogue->chooseContractor = [this](qint64 current) -> std::optional<qint64> {
+        if (!kontrahenciPrompt.choose(current)) return std::nullopt;
+        return kontrahenciPrompt.resultKey();
+    };
+    MainWindowServices& services = main.services();
+    services.refreshReportLookups = [this] { reportCatalogue->refresh(); };
+    services.resetReportControls = [this] { reportCatalogue->reset(); };
+    raporty.commonValues().issueDate = [this] { return reportCatalogue->issueDate(); };
+    wireRecordPrintouts();
+}
+
+void ProgramWindows::wireRecordPrintouts() {
+    const auto print = [this](PrintedRecord record, const QWidget& window) {
+        raporty.printRecord(printoutSubject(record), printoutText(record, window));
+    };
+    auto& lists = main.services().lists;
+    lists[static_cast<int>(MainList::Orders)].print = [this] {
+        reportCatalogue->printCurrentOrder();
+    };
+    lists[static_cast<int>(MainList::Services)].print = [this, print] {
+        if (serviceList->loadCurrent()) print(PrintedRecord::Service, uslugi);
+    };
+    lists[static_cast<int>(MainList::Deadlines)].print = [this, print] {
+        if (deadlineList->loadCurrent()) print(PrintedRecord::Deadline, terminy);
+    };
+    lists[static_cast<int>(MainList::Employees)].print = [this, print] {
+        if (employeeList->loadCurrent()) print(PrintedRecord::Employee, osobowa);
+    };
+    lists[static_cast<int>(MainList::Contractors)].print = [this, print] {
+        if (contractorList->loadCurrent()) print(PrintedRecord::Contractor, firma);
+    };
+    positionOperations->setPrint([this, print] {
+        if (positionOperations->LoadIntoWindow()) print(PrintedRecord::Position, pozycje);
+    });
+    deadlineOperations->setPrint([this, print] {
+        if (deadlineOperations->LoadIntoWindow()) print(PrintedRecord::Deadline, terminy);
+    });
+    historyOperations->setPrint([this, print] {
+        if (historyOperations->LoadIntoWindow()) print(PrintedRecord::HistoryEntry, historia);
+    });
 }
 
 void ProgramWindows::wireGridLayouts() {

@@ -14,6 +14,7 @@
 #include "orderoperations.h"
 #include "positionoperations.h"
 #include "programstartup.h"
+#include "reportcatalogue.h"
 #include "servicelist.h"
 #include "tautonumber.h"
 #include "tdmraporty.h"
@@ -93,6 +94,7 @@ struct ProgramWindows {
     std::unique_ptr<DeadlineOperations> deadlineOperations;
     std::unique_ptr<HistoryOperations> historyOperations;
     std::unique_ptr<DeadlineList> deadlineList;
+    std::unique_ptr<ReportCatalogue> reportCatalogue;
 
     // The reports of the start-up's look at the order counter and of its reset.
     static constexpr qint64 kResetCheckErrorCode = 141620;
@@ -114,6 +116,12 @@ private:
     void wireUsers();
     void wireOptions();
     void wireGridLayouts();
+    // "do CSV" of the main window's lists and of the order editor's tabs.
+    void wireCsvExport();
+    // The reports page's catalogue.
+    void wireReports();
+    // "Drukuj" on every list and tab.
+    void wireRecordPrintouts();
     // The lists whose widths are remembered, under their key names.
     void registerGrids();
     QString readGridLayout(const QString& key);

@@ -115,6 +115,12 @@ void ContractorList::editContractor() {
     if (writes.update(key, record, ContractorWrites::kUpdateErrorCode)) showWritten(key);
 }
 
+bool ContractorList::loadCurrent() {
+    if (!hasCurrentRow()) return false;
+    m_editor.fill(ContractorRecord::fromCurrentRow(m_dataModule.DBFFirms));
+    return true;
+}
+
 void ContractorList::previewContractor() {
     if (!hasCurrentRow()) return;
     m_editor.fill(ContractorRecord::fromCurrentRow(m_dataModule.DBFFirms));

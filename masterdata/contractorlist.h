@@ -42,6 +42,9 @@ public:
     qint64 addedKey() const { return m_addedKey; }
     void editContractor();
     void previewContractor();
+    // The current row in the editor window without showing it, as "Edytuj" loads it (the
+    // record printout reads it there); false when the list has no current row.
+    bool loadCurrent();
     bool deleteContractor();
     // "Dane firmy", for a user with right 14.
     void editOwnCompany();

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include "tvxexporttocsv.h"
 #include "win1250.h"
 
 namespace csvsheet {
@@ -87,15 +88,9 @@ std::optional<CsvSheet> parse(const QString& text, QChar separator, CsvFailure* 
 }
 
 QByteArray write(const QList<QStringList>& rows) {
-    QString text;
-    for (const QStringList& row : rows) {
-        QStringList cells;
-        for (QString cell : row)
-            cells << QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                         QLatin1Char('"');
-        text += cells.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    }
-    return win1250::encode(text);
+    QByteArray bytes;
+    for (const QStringList& row : rows) bytes += TVXExportToCSV::encodeRow(row);
+    return bytes;
 }
 
 }  // namespace csvsheet

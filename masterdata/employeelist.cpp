@@ -127,6 +127,12 @@ void EmployeeList::editEmployee() {
     }
 }
 
+bool EmployeeList::loadCurrent() {
+    if (!hasCurrentRow()) return false;
+    m_editor.fill(EmployeeRecord::fromCurrentRow(m_dataModule.DBFEmployees));
+    return true;
+}
+
 void EmployeeList::previewEmployee() {
     if (!hasCurrentRow()) return;
     m_editor.fill(EmployeeRecord::fromCurrentRow(m_dataModule.DBFEmployees));

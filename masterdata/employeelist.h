@@ -37,6 +37,9 @@ public:
     bool addEmployee();
     void editEmployee();
     void previewEmployee();
+    // The current row in the editor window without showing it, as "Edytuj" loads it (the
+    // record printout reads it there); false when the list has no current row.
+    bool loadCurrent();
     bool deleteEmployee();
 
     // The grid, for whoever keeps column widths (key name "osobowaGrid").

@@ -92,6 +92,12 @@ void ServiceList::editService() {
     if (ServiceWrites(m_dataModule).update(key, m_editor.record())) showWritten(key);
 }
 
+bool ServiceList::loadCurrent() {
+    if (!hasCurrentRow()) return false;
+    m_editor.fill(ServiceRecord::fromCurrentRow(m_dataModule.DBFUslugi));
+    return true;
+}
+
 void ServiceList::previewService() {
     if (!hasCurrentRow()) return;
     m_editor.fill(ServiceRecord::fromCurrentRow(m_dataModule.DBFUslugi));

@@ -34,6 +34,9 @@ public:
     bool addService();
     void editService();
     void previewService();
+    // The current row in the editor window without showing it, as "Edytuj" loads it (the
+    // record printout reads it there); false when the list has no current row.
+    bool loadCurrent();
     bool deleteService();
 
     // The grid, for whoever keeps column widths (key name "uslugiGrid").

@@ -57,6 +57,12 @@ qint64 DeadlineList::currentKey() const {
     return m_dataModule.DBFTerminarzGlobalny.field(kKey).asInteger();
 }
 
+bool DeadlineList::loadCurrent() {
+    if (listEmpty()) return false;
+    m_window.load(currentDeadline(m_dataModule.DBFTerminarzGlobalny));
+    return true;
+}
+
 void DeadlineList::editDeadline() {
     if (listEmpty()) return;
     const qint64 key = currentKey();

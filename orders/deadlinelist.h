@@ -38,6 +38,9 @@ public:
     void fillCommands(ListCommands& commands);
 
     void editDeadline();
+    // The current row in the editor window without showing it, as "Edytuj" loads it (the
+    // record printout reads it there); false when the list has no current row.
+    bool loadCurrent();
     bool deleteDeadline();
     // The order of the current deadline, read by its key: also an order that the order
     // list's filters leave out.

@@ -113,6 +113,13 @@ bool TDMRaporty::showReport(Report& report) {
     return report.showReport(QApplication::activeWindow());
 }
 
+void TDMRaporty::printRecord(const QString& subject, const QString& text) {
+    Temat = subject;
+    Tresc = text;
+    loadTemplate(frDrukujPozycje, QStringLiteral("drukuj_pozycje.frf"));
+    showReport(frDrukujPozycje);
+}
+
 QString TDMRaporty::reportValue(const QString& name) {
     ReportValues values{*this, m_fields, m_options,
                         [this](const QString& n) { return m_common.value(n); }};

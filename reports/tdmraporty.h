@@ -35,12 +35,19 @@ public:
 
     void attachResolver(Resolver resolver) { m_resolver = resolver; }
 
+    // The folder the templates' folder raporty/ lies in: the program's own, or for the tests
+    // the build tree's.
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
     // The template's path: the program's folder, raporty/, the file name.
     QString templatePath(const QString& fileName) const;
     bool loadTemplate(Report& report, const QString& fileName);
     // Prepares the report and previews it until the user closes the preview. false when
     // preparing failed: the failure has been shown and logged, and no preview came up.
     bool showReport(Report& report);
+
+    // A record printout: the subject and text through "drukuj_pozycje.frf" on
+    // frDrukujPozycje, previewed until the user closes it.
+    void printRecord(const QString& subject, const QString& text);
 
     // The variables of frReport1 through the attached resolver, and of frDrukujPozycje.
     QString reportValue(const QString& name);

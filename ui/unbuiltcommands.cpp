@@ -4,11 +4,6 @@
 
 namespace {
 
-// The lists with their own printout and export: the main window's five lists and the
-// order editor's positions, deadlines and history.
-const std::initializer_list<const char*> kBuiltLists = {
-    "osobowaGrid",  "firmsGrid",   "terminarzGrid", "uslugiGrid",
-    "zleceniaGrid", "pozycjeGrid", "terminyGrid",   "historiaGrid"};
 const std::initializer_list<const char*> kMainWindow = {"TfMain"};
 
 struct Feature {
@@ -27,8 +22,6 @@ const Feature kNotBuilt[] = {
     {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
     {"the scratch pad", kMainWindow, {"SBFiszka", "menuFiszka"}},
     {"the tip of the day", kMainWindow, {"menuPoradaDnia"}},
-    {"record printouts", kBuiltLists, {"SBDrukuj"}},
-    {"CSV export", kBuiltLists, {"SBCSV"}},
     {"column sums",
      {"osobowaGrid", "firmsGrid", "terminarzGrid", "uslugiGrid", "zleceniaGrid"},
      {"SBSumy"}},

@@ -30,6 +30,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTableView;
 class QWidget;
+class ReportsPage;
 struct LoggedInUser;
 class TmyDataBase;
 
@@ -130,6 +131,7 @@ public:
     QStackedWidget* pages() const { return m_pages; }
     QWidget* currentPage() const;
     QTabWidget* reportsPages() const { return m_reportsPages; }
+    ReportsPage* reportsPage() const { return m_reportsPageWidget; }
     QString statusText(int panel) const;
     const MainMenu& menu() const { return *m_menu; }
     EditingBar& editingBar() const { return *m_editingBar; }
@@ -201,6 +203,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     QStackedWidget* m_dictionaryPages = nullptr;
     QTabWidget* m_reportsPages = nullptr;
+    ReportsPage* m_reportsPageWidget = nullptr;
     QWidget* m_startPage = nullptr;
     QWidget* m_deadlinesPage = nullptr;
     QWidget* m_dictionariesPage = nullptr;

@@ -18,6 +18,7 @@
 #include "editingbar.h"
 #include "hints.h"
 #include "mainmenu.h"
+#include "reportspage.h"
 #include "tfmain.h"
 #include "tmydatabase.h"
 #include "wheelfilter.h"
@@ -264,34 +265,12 @@ QWidget* TfMain::buildDictionariesPage() {
 }
 
 QWidget* TfMain::buildReportsPage() {
-    QWidget* reports = page(QStringLiteral("raportyTab"));
-    auto* layout = new QVBoxLayout(reports);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_reportsPages = new QTabWidget;
-    m_reportsPages->setObjectName(QStringLiteral("RaportyPageControl"));
-    QWidget* ordersReports = page(QStringLiteral("raportyZlecenTab"));
-    auto* ordersLayout = new QVBoxLayout(ordersReports);
-    auto* attach = new QLabel(QStringLiteral("Dołącz do szczegółów:"));
-    ordersLayout->addWidget(attach);
-    const std::pair<const char*, const char*> options[] = {
-        {"filtrCBDOLACZPOZYCJE", "Pozycje zlecenia"},
-        {"filtrCBDOLACZTERMINY", "Terminy zlecenia"},
-        {"filtrCBDOLACZHISTORIA", "Historia zlecenia"}};
-    for (int n = 0; n < 3; ++n) {
-        auto* box = new QCheckBox(QString::fromUtf8(options[n].second));
-        box->setObjectName(QString::fromLatin1(options[n].first));
-        ordersLayout->addWidget(box);
-        m_reportAttachments[n] = box;
-    }
-    ordersLayout->addWidget(new QLabel(QStringLiteral("*) Dotyczy raportu: Sczegóły zlecenia")));
-    ordersLayout->addStretch();
-    m_reportsPages->addTab(ordersReports, QStringLiteral("      Raporty dotyczące zleceń       "));
-    m_reportsPages->addTab(page(QStringLiteral("pozostaleZestawieniaTab")),
-                           QStringLiteral("       Pozostałe zestawienia      "));
-    m_reportsPages->addTab(page(QStringLiteral("raportyDodatkoweTab")),
-                           QStringLiteral("   Raporty dodatkowe   "));
-    layout->addWidget(m_reportsPages);
-    return reports;
+    m_reportsPageWidget = new ReportsPage(m_utilities);
+    m_reportsPages = m_reportsPageWidget->tabs();
+    m_reportAttachments = {m_reportsPageWidget->filtrCBDOLACZPOZYCJE,
+                           m_reportsPageWidget->filtrCBDOLACZTERMINY,
+                           m_reportsPageWidget->filtrCBDOLACZHISTORIA};
+    return m_reportsPageWidget;
 }
 
 QTableView* TfMain::buildGrid(MainList list, const QString& name) {
