@@ -93,6 +93,8 @@ TfNotatki::TfNotatki(NoteStore& notes, TmyDataBase& dataModule, const TconfigPP&
 void TfNotatki::editNotes() {
     m_notes.load(m_dataModule);
     showSlot(1);
+    // The note itself is what the user came to write.
+    m_text->setFocus();
     exec();
     saveNotesAndTell(m_notes, m_dataModule);
 }

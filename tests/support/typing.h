@@ -47,7 +47,11 @@ inline void doubleClickCell(QAbstractItemView* view, const QModelIndex& index) {
         (void)QTest::qWaitForWindowExposed(view->window());
     }
     view->scrollTo(index);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    // A person's double click begins with a click: QTest sends a widget the double click
+    // alone, and a view takes it for a double click only on the cell it saw pressed.
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
 }
 
 // A row of a drop-down list chosen as a person does: F4 opens the list, a click picks the
