@@ -93,15 +93,15 @@ void TfSumy::showSums(List list) {
         }
         case List::Deadlines:
             setWindowTitle(QStringLiteral("Sumy dla tabeli Terminarz"));
-            countRows(int(ListId::TerminarzGlobalny));
+            countRows(ListId::TerminarzGlobalny);
             break;
         case List::Contractors:
             setWindowTitle(QStringLiteral("Sumy dla tabeli Kontrahenci"));
-            countRows(int(ListId::Firms));
+            countRows(ListId::Firms);
             break;
         case List::Employees:
             setWindowTitle(QStringLiteral("Sumy dla tabeli Pracownicy"));
-            countRows(int(ListId::Employees));
+            countRows(ListId::Employees);
             break;
         case List::None:
             break;
@@ -112,10 +112,11 @@ void TfSumy::showSums(List list) {
     m_grid->setFocus();
 }
 
-void TfSumy::countRows(int listId) {
+void TfSumy::countRows(ListId shown) {
     setColumns({kCount});
-    TFIBDataSet& list = m_dataModule.listDataSet(ListId(listId));
-    // The list shows only the rows fetched so far; its count is of all of them.
+    TFIBDataSet& list = m_dataModule.listDataSet(shown);
+    // The list holds only the rows fetched so far; the count is of all of them. Should the
+    // rest fail to come, the count is of the rows the list holds, which the list shows.
     runDatabaseAction({.code = 0, .quiet = true}, [&] { list.fetchAll(); });
     auto* value = new QTableWidgetItem(QString::number(list.recordCount()) + QLatin1Char(' '));
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "listdefinitions.h"
+
 class QTableWidget;
 class TmyDataBase;
 
@@ -25,7 +27,7 @@ public:
 private:
     void setColumns(const QStringList& names);
     void sumInDatabase(const QStringList& sql, qint64 errorCode);
-    void countRows(int listId);
+    void countRows(ListId shown);
 
     TmyDataBase& m_dataModule;
     QString m_servicesCaption = QStringLiteral("Usługi / Towary");
