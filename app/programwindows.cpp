@@ -13,6 +13,7 @@
 #include "optionsfile.h"
 #include "orderfilterbar.h"
 #include "recordprintout.h"
+#include "tipsfile.h"
 #include "useroperations.h"
 
 ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lockFolder)
@@ -54,6 +55,8 @@ void ProgramWindows::wire() {
     wireGridLayouts();
     wireCsvExport();
     wireReports();
+    wireReminders();
+    wireSummaries();
 }
 
 void ProgramWindows::wireCsvExport() {
@@ -126,6 +129,50 @@ void ProgramWindows::wireRecordPrintouts() {
     historyOperations->setPrint([this, print] {
         if (historyOperations->LoadIntoWindow()) print(PrintedRecord::HistoryEntry, historia);
     });
+}
+
+void ProgramWindows::wireSummaries() {
+    orderSummary.setClock([this] { return main.today(); });
+    main.setSummaryLines(&orderSummary);
+    main.services().refreshOrderSummary = [this] { orderSummary.refresh(); };
+    const std::pair<MainList, TfSumy::List> lists[] = {
+        {MainList::Employees, TfSumy::List::Employees},
+        {MainList::Contractors, TfSumy::List::Contractors},
+        {MainList::Deadlines, TfSumy::List::Deadlines},
+        {MainList::Services, TfSumy::List::Services},
+        {MainList::Orders, TfSumy::List::Orders}};
+    for (const auto& [list, sums] : lists)
+        main.services().lists[static_cast<int>(list)].sums = [this, sums] { sumy.showSums(sums); };
+}
+
+void ProgramWindows::wireReminders() {
+    MainWindowServices& services = main.services();
+    sprawdzenieDat.setRights(&main.rights());
+    sprawdzenieDat.setClock([this] { return main.today(); });
+    services.checkDeadlines = [this](bool announceEmpty) {
+        sprawdzenieDat.CheckTerms(announceEmpty);
+    };
+    sprawdzenieDat.deactivateDeadlines = [this] { main.services().bulkDeactivateDeadlines(); };
+
+    services.resetScratchPad = [this](const QStringList& lines) { fiszka.reset(lines); };
+    services.showScratchPad = [this] { fiszka.showPad(); };
+
+    services.loadNotes = [this] { notes.load(dataModule); };
+    services.notes = [this] {
+        std::vector<NoteSlot> stored;
+        for (int n = 1; n <= NoteStore::kSlotCount; ++n)
+            stored.push_back({n, notes.slot(n).text, notes.slot(n).date});
+        return stored;
+    };
+    services.showNote = [this](const NoteSlot& note) { showNotatka.showNote(note.number); };
+    services.editNotes = [this] { notatki.editNotes(); };
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    installDefaultTips(programFolder, main.dataFolder());
+    poradaDnia.setTips(readTips(main.dataFolder() + QLatin1Char('/') + kTipsFileName));
+    services.showTipOfTheDay = [this](bool dontShowAgain) {
+        return poradaDnia.showTip(dontShowAgain);
+    };
 }
 
 void ProgramWindows::wireGridLayouts() {

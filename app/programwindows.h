@@ -10,8 +10,10 @@
 #include "deadlineoperations.h"
 #include "employeelist.h"
 #include "historyoperations.h"
+#include "notestore.h"
 #include "orderlist.h"
 #include "orderoperations.h"
+#include "ordersummary.h"
 #include "positionoperations.h"
 #include "programstartup.h"
 #include "reportcatalogue.h"
@@ -22,15 +24,21 @@
 #include "tfbiblioteka.h"
 #include "tfeditbibliotekaall.h"
 #include "tffirma.h"
+#include "tffiszka.h"
 #include "tfhistoria.h"
 #include "tfimportpracownik.h"
 #include "tfkontrahenciprompt.h"
 #include "tflogin.h"
 #include "tfmain.h"
 #include "tfmanagedb.h"
+#include "tfnotatki.h"
 #include "tfopcjeprogramu.h"
 #include "tfosobowa.h"
+#include "tfporadadnia.h"
 #include "tfpozycje.h"
+#include "tfshownotatka.h"
+#include "tfsprawdzeniedat.h"
+#include "tfsumy.h"
 #include "tfterminy.h"
 #include "tfuseredit.h"
 #include "tfuserzy.h"
@@ -55,6 +63,16 @@ struct ProgramWindows {
     TmyDataBase dataModule;
     // Made after the data module, which the dictionary window needs from the start.
     TfEditBibliotekaAll editBiblioteka;
+    TfPoradaDnia poradaDnia;
+    TfSprawdzenieDat sprawdzenieDat{dataModule, main.options(), main.utilities()};
+    TfFiszka fiszka;
+    // The user's dated notes for the run, and their two windows.
+    NoteStore notes;
+    TfNotatki notatki{notes, dataModule, main.options(), main.utilities()};
+    TfShowNotatka showNotatka{notes, dataModule, main.options()};
+    // The start page's order summary and the sums of the list on screen.
+    OrderSummaryPanel orderSummary{dataModule};
+    TfSumy sumy{dataModule};
     TfBiblioteka biblioteka{dataModule, editBiblioteka};
     TfKontrahenciPrompt kontrahenciPrompt{dataModule};
     TfFirma firma{dataModule};
@@ -122,6 +140,8 @@ private:
     void wireReports();
     // "Drukuj" on every list and tab.
     void wireRecordPrintouts();
+    void wireReminders();
+    void wireSummaries();
     // The lists whose widths are remembered, under their key names.
     void registerGrids();
     QString readGridLayout(const QString& key);

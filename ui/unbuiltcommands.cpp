@@ -15,16 +15,10 @@ struct Feature {
 // Each feature not built yet, with where its commands sit and their controls. When a
 // feature is built, its row goes and its commands are wired.
 const Feature kNotBuilt[] = {
-    {"deadline checks", kMainWindow, {"menuCheckTerms"}},
-    {"notes", kMainWindow, {"menuNotatnik"}},
     {"bulk deletion", kMainWindow, {"menuHurtoweUsuwanie"}},
     {"bulk deactivation of deadlines", kMainWindow, {"menuHurtowaDeaktywacja"}},
+    {"bulk deactivation of deadlines", {"TfSprawdzenieDat"}, {"SBDeaktywuj"}},
     {"the add-on installer", kMainWindow, {"menuInstalujDodatki"}},
-    {"the scratch pad", kMainWindow, {"SBFiszka", "menuFiszka"}},
-    {"the tip of the day", kMainWindow, {"menuPoradaDnia"}},
-    {"column sums",
-     {"osobowaGrid", "firmsGrid", "terminarzGrid", "uslugiGrid", "zleceniaGrid"},
-     {"SBSumy"}},
 };
 
 std::vector<UnbuiltCommand> programTable() {

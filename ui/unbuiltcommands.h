@@ -8,9 +8,9 @@
 // table is wired to its operation.
 struct UnbuiltCommand {
     // Where it sits, by object name: the main window (kMainWindowPlace) for its menu
-    // entries and left-hand buttons, or a list's grid for the commands on that list. A
-    // list's command is named by its button ("SBDrukuj", "SBCSV"); the list's context-menu
-    // entry for the same command follows the button.
+    // entries and left-hand buttons, another window for a button of its own, or a list's grid for
+    // the commands on that list. A list's command is named by its button ("SBDrukuj", "SBCSV"); the
+    // list's context-menu entry for the same command follows the button.
     QString place;
     QString control;
     // What is missing, as the reader and the tests' messages name it.

@@ -119,6 +119,8 @@ public:
 
     // A bar of the list's own above its grid (the order list's filters).
     void setPageHeader(MainList list, QWidget* header);
+    // The lines of the start page's order summary, below its title.
+    void setSummaryLines(QWidget* lines);
     // The date range: both lists' date fragments from the two fields, and the list on
     // screen reopened.
     void applyDateRange();

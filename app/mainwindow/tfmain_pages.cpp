@@ -80,6 +80,10 @@ void TfMain::setPageHeader(MainList list, QWidget* header) {
     layout->insertWidget(0, header);
 }
 
+void TfMain::setSummaryLines(QWidget* lines) {
+    m_summaryPanel->layout()->addWidget(lines);
+}
+
 void TfMain::SBStartClick() {
     markCurrent(m_mainButtons[0]);
     m_activePanel->hide();

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -69,7 +70,11 @@ const OptionBox kOptionBoxes[] = {
 };
 
 TEST_F(OptionsWindow, ShowsTheDefaultsOfAnEmptyFileAndSavesEveryOptionBack) {
-    // The fixture's file holds only the database settings: no option is stored.
+    // A file that holds only the database settings: no option is stored.
+    QFile::remove(optionsFilePath(appData.dataFolder()));
+    storeDatabaseConfiguration(appData.dataFolder(),
+                               {fresh.location(), QString::fromLatin1(FreshDatabase::kUser),
+                                QString::fromLatin1(FreshDatabase::kPassword)});
     IniFile(optionsFilePath(appData.dataFolder()))
         .writeString(QStringLiteral("OPTIONS"), QStringLiteral("lokalizacjaZalacznikow"),
                      QStringLiteral("/srv/załączniki"));

@@ -13,6 +13,7 @@ class FirstPaint : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
+        storeOptions([](TconfigPP& o) { o.pokazujPoradeDnia = true; });
         makeWindows();
         MainWindowServices& s = main().services();
         s.showTipOfTheDay = [this](bool dontShowAgain) {
@@ -75,13 +76,13 @@ class FirstPaintOptions : public FirstPaint, public ::testing::WithParamInterfac
 
 TEST_P(FirstPaintOptions, EachStepRunsOnlyWithItsOptionAndRight) {
     const OptionCase& c = GetParam();
+    windows.reset();
+    SetUp();
     storeOptions([&c](TconfigPP& o) {
         o.pokazujPoradeDnia = c.tip;
         o.sprawdzajZdarzenia = c.checkEvents;
         o.sprawdzajNotatki = c.checkNotes;
     });
-    windows.reset();
-    SetUp();
     notes = {{4, QStringLiteral("Dziś"), QStringLiteral("10-03-2010")}};
     addUser(QStringLiteral("jan"), c.rights);
     ASSERT_TRUE(startAs(QStringLiteral("jan"), QStringLiteral("abc")));

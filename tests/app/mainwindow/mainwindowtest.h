@@ -25,6 +25,7 @@ protected:
         storeDatabaseConfiguration(appData.dataFolder(),
                                    {fresh.location(), QString::fromLatin1(FreshDatabase::kUser),
                                     QString::fromLatin1(FreshDatabase::kPassword)});
+        storeOptions([](TconfigPP&) {});
     }
     void TearDown() override {
         windows.reset();
@@ -32,9 +33,12 @@ protected:
         errorlog::setDataFolder(QString());
     }
 
-    // Options stored before the start, as an earlier run would have left them.
+    // Options stored before the start, as an earlier run would have left them. The tip of
+    // the day opens a modal window on the first paint: a test that is not about it starts
+    // as a user who ticked "Nie pokazuj tego więcej".
     void storeOptions(const std::function<void(TconfigPP&)>& change) {
         TconfigPP options;
+        options.pokazujPoradeDnia = false;
         change(options);
         ASSERT_TRUE(saveOptions(options, optionsFilePath(appData.dataFolder()), false, false));
     }

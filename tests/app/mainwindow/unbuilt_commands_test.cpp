@@ -33,6 +33,10 @@ CommandControls controlsOf(const QString& command, const QList<QPushButton*>& bu
 
 class UnbuiltCommands : public MainWindowTest {
 protected:
+    // The program's window of that name other than the main window.
+    QWidget* ownWindow(const QString& name) {
+        return name == windows->sprawdzenieDat.objectName() ? &windows->sprawdzenieDat : nullptr;
+    }
     // The list with that grid shown, as the user reaches it; false for another grid.
     bool showMainList(const QString& gridName) {
         const std::pair<MainList, void (TfMain::*)()> pages[] = {
@@ -80,6 +84,13 @@ TEST_F(UnbuiltCommands, AreOffForAUserWithEveryRight) {
                 EXPECT_NE(palette.color(QPalette::Disabled, QPalette::ButtonText),
                           palette.color(QPalette::Active, QPalette::ButtonText));
             }
+            continue;
+        }
+        // A button of a window of its own, such as the deadline check's.
+        if (auto* window = ownWindow(row.place)) {
+            auto* button = window->findChild<QPushButton*>(row.control);
+            ASSERT_NE(button, nullptr) << "no such button in that window";
+            EXPECT_FALSE(button->isEnabled());
             continue;
         }
         const bool mainList = showMainList(row.place);
