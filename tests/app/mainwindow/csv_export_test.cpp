@@ -112,6 +112,12 @@ protected:
         MainWindowTest::SetUp();
         run(listRows());
         run(kAwkwardTexts);
+        // The rows hold a note and deadlines due on the test's day; these tests are not
+        // about the reminders a login shows.
+        storeOptions([](TconfigPP& o) {
+            o.sprawdzajNotatki = false;
+            o.sprawdzajZdarzenia = false;
+        });
         ASSERT_TRUE(startAs());
         main().show();
     }

@@ -22,6 +22,12 @@ protected:
         run({"UPDATE OSOBOWA SET ADRES='Długa', NUMER='5' WHERE NREWID='E1'",
              "UPDATE FIRMY SET KONTAKT='Skrytka 7' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
              "'Kraków' WHERE IDFIRMY=3"});
+        // The rows hold a note and deadlines due on the test's day; these tests are not
+        // about the reminders a login shows.
+        storeOptions([](TconfigPP& o) {
+            o.sprawdzajNotatki = false;
+            o.sprawdzajZdarzenia = false;
+        });
         ASSERT_TRUE(startAs());
         windows->raporty.setProgramFolder(QStringLiteral(QUILVANE_PROGRAM_DIR));
         main().show();
