@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ibase.h>
+
+#include <vector>
+
 #include "coretest.h"
 #include "databaseerror.h"
+#include "fbstatus.h"
 #include "qtprinters.h"
 
 namespace {
@@ -98,5 +103,56 @@ TEST_F(ServerErrors, UniqueViolationShowsThePolishKeyValue) {
             << error.text().toStdString();
     }
 }
+
+struct KindCase {
+    const char* name;
+    std::vector<ISC_STATUS> status;
+    DatabaseError::Kind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorKind : public ::testing::TestWithParam<KindCase> {};
+
+// What the program may do about an error is read from its codes, wherever in the status
+// vector they stand; the text is the server's and depends on its language.
+TEST_P(ErrorKind, IsReadFromTheCodesOfTheStatusVector) {
+    std::vector<ISC_STATUS> status = GetParam().status;
+    status.push_back(isc_arg_end);
+    EXPECT_EQ(fbstatus::kindOf(status.data()), GetParam().kind);
+}
+
+const char kDetail[] = "szczegóły";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorKind,
+    ::testing::Values(
+        KindCase{"NetworkError",
+                 {isc_arg_gds, isc_network_error, isc_arg_string, ISC_STATUS(kDetail), isc_arg_gds,
+                  isc_net_read_err},
+                 DatabaseError::Kind::ConnectionLost},
+        KindCase{"WriteFailedAfterACountedString",
+                 {isc_arg_gds, isc_random, isc_arg_cstring, 3, ISC_STATUS(kDetail), isc_arg_gds,
+                  isc_net_write_err},
+                 DatabaseError::Kind::ConnectionLost},
+        KindCase{"ConnectionLost", {isc_arg_gds, isc_lost_db_connection},
+                 DatabaseError::Kind::ConnectionLost},
+        KindCase{"ConnectionShutDown", {isc_arg_gds, isc_att_shutdown},
+                 DatabaseError::Kind::ConnectionLost},
+        KindCase{"Deadlock",
+                 {isc_arg_gds, isc_deadlock, isc_arg_gds, isc_update_conflict, isc_arg_gds,
+                  isc_concurrent_transaction, isc_arg_number, 68},
+                 DatabaseError::Kind::LockConflict},
+        KindCase{"LockTimeout", {isc_arg_gds, isc_lock_timeout, isc_arg_gds, isc_deadlock},
+                 DatabaseError::Kind::LockConflict},
+        KindCase{"UniqueKey", {isc_arg_gds, isc_unique_key_violation},
+                 DatabaseError::Kind::Other},
+        // A warning that follows an error is no part of it.
+        KindCase{"WarningIsNoError",
+                 {isc_arg_gds, isc_unique_key_violation, isc_arg_warning, isc_net_read_err},
+                 DatabaseError::Kind::Other}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
 }  // namespace
