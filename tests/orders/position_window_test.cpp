@@ -318,7 +318,8 @@ TEST_P(ServicePrice, IsOfferedForThePositionsAmounts) {
         EXPECT_EQ(itemText("fNETTO"), QString::fromUtf8(c.netto));
         EXPECT_EQ(itemText("fVAT"), QString::fromUtf8(c.vat));
         EXPECT_EQ(itemText("fBRUTTO"), QString::fromUtf8(c.brutto));
-        EXPECT_EQ(itemText("fILOSC"), QStringLiteral("3"));
+        // Left for the service list, the quantity shows with its two decimals, unchanged.
+        EXPECT_EQ(itemText("fILOSC"), QStringLiteral("3,00"));
         clickIn("SBAnuluj");
     });
     if (c.asked) {

@@ -47,7 +47,11 @@ inline void doubleClickCell(QAbstractItemView* view, const QModelIndex& index) {
         (void)QTest::qWaitForWindowExposed(view->window());
     }
     view->scrollTo(index);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    // The system sends a press and release before the double click; an item view only
+    // counts a double click on the cell that took that first press.
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
 }
 
 // A row of a drop-down list chosen as a person does: F4 opens the list, a click picks the

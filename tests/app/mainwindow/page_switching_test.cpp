@@ -336,6 +336,7 @@ TEST_F(CommandDispatch, EnterAndDoubleClickEditOrPreviewWithoutTheRightToChange)
     main().SBOsobowaClick();  // may only view employees
     QTableView* employees = main().grid(MainList::Employees);
     QTest::keyClick(employees, Qt::Key_Enter);
+    ASSERT_GT(employees->model()->rowCount(), 0);
     doubleClickCell(employees, employees->model()->index(0, 0));
     main().editingBar().popupEdytuj->trigger();  // disabled: does nothing
     EXPECT_EQ(calls, (QStringList{"preview employees", "preview employees"}));
