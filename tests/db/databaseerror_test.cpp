@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ibase.h>
-
 #include <vector>
 
 #include "coretest.h"
@@ -53,9 +51,8 @@ TEST_P(ErrorText, IsTheSqlCodeThenEveryMessageEachEndingWithAFullStop) {
         query.execute();
         FAIL() << "no error";
     } catch (const DatabaseError& error) {
-        EXPECT_EQ(
-            error.text(),
-            (QStringList{QStringLiteral("SQLCODE: %1").arg(c.sqlCode)} + c.lines).join('\n'));
+        EXPECT_EQ(error.text(),
+                  (QStringList{QStringLiteral("SQLCODE: %1").arg(c.sqlCode)} + c.lines).join('\n'));
         EXPECT_EQ(error.sqlCode(), c.sqlCode);
         EXPECT_NE(error.iscCode(), 0);
         EXPECT_STREQ(error.what(), error.text().toStdString().c_str());
@@ -104,6 +101,15 @@ TEST_F(ServerErrors, UniqueViolationShowsThePolishKeyValue) {
     }
 }
 
+// The client library's argument types and error codes, written out: only the access
+// layer sees its header.
+constexpr ISC_STATUS kEnd = 0, kGds = 1, kString = 2, kCString = 3, kNumber = 4, kWarning = 18;
+constexpr ISC_STATUS kNetworkError = 335544721, kNetReadError = 335544726,
+                     kNetWriteError = 335544727, kLostConnection = 335544741,
+                     kAttachmentShutDown = 335544856, kRandom = 335544382, kDeadlock = 335544336,
+                     kUpdateConflict = 335544451, kConcurrentTransaction = 335544878,
+                     kLockTimeout = 335544510, kUniqueKey = 335544665;
+
 struct KindCase {
     const char* name;
     std::vector<ISC_STATUS> status;
@@ -120,7 +126,7 @@ class ErrorKind : public ::testing::TestWithParam<KindCase> {};
 // vector they stand; the text is the server's and depends on its language.
 TEST_P(ErrorKind, IsReadFromTheCodesOfTheStatusVector) {
     std::vector<ISC_STATUS> status = GetParam().status;
-    status.push_back(isc_arg_end);
+    status.push_back(kEnd);
     EXPECT_EQ(fbstatus::kindOf(status.data()), GetParam().kind);
 }
 
@@ -130,28 +136,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ErrorKind,
     ::testing::Values(
         KindCase{"NetworkError",
-                 {isc_arg_gds, isc_network_error, isc_arg_string, ISC_STATUS(kDetail), isc_arg_gds,
-                  isc_net_read_err},
+                 {kGds, kNetworkError, kString, ISC_STATUS(kDetail), kGds, kNetReadError},
                  DatabaseError::Kind::ConnectionLost},
         KindCase{"WriteFailedAfterACountedString",
-                 {isc_arg_gds, isc_random, isc_arg_cstring, 3, ISC_STATUS(kDetail), isc_arg_gds,
-                  isc_net_write_err},
+                 {kGds, kRandom, kCString, 3, ISC_STATUS(kDetail), kGds, kNetWriteError},
                  DatabaseError::Kind::ConnectionLost},
-        KindCase{"ConnectionLost", {isc_arg_gds, isc_lost_db_connection},
-                 DatabaseError::Kind::ConnectionLost},
-        KindCase{"ConnectionShutDown", {isc_arg_gds, isc_att_shutdown},
-                 DatabaseError::Kind::ConnectionLost},
-        KindCase{"Deadlock",
-                 {isc_arg_gds, isc_deadlock, isc_arg_gds, isc_update_conflict, isc_arg_gds,
-                  isc_concurrent_transaction, isc_arg_number, 68},
+        KindCase{"ConnectionLost", {kGds, kLostConnection}, DatabaseError::Kind::ConnectionLost},
+        KindCase{
+            "ConnectionShutDown", {kGds, kAttachmentShutDown}, DatabaseError::Kind::ConnectionLost},
+        KindCase{
+            "Deadlock",
+            {kGds, kDeadlock, kGds, kUpdateConflict, kGds, kConcurrentTransaction, kNumber, 68},
+            DatabaseError::Kind::LockConflict},
+        KindCase{"LockTimeout",
+                 {kGds, kLockTimeout, kGds, kDeadlock},
                  DatabaseError::Kind::LockConflict},
-        KindCase{"LockTimeout", {isc_arg_gds, isc_lock_timeout, isc_arg_gds, isc_deadlock},
-                 DatabaseError::Kind::LockConflict},
-        KindCase{"UniqueKey", {isc_arg_gds, isc_unique_key_violation},
-                 DatabaseError::Kind::Other},
+        KindCase{"UniqueKey", {kGds, kUniqueKey}, DatabaseError::Kind::Other},
         // A warning that follows an error is no part of it.
         KindCase{"WarningIsNoError",
-                 {isc_arg_gds, isc_unique_key_violation, isc_arg_warning, isc_net_read_err},
+                 {kGds, kUniqueKey, kWarning, kNetReadError},
                  DatabaseError::Kind::Other}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
