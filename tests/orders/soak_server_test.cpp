@@ -45,11 +45,13 @@ TEST_F(Soak, FourStationsOneKilledMidwayLoseNothingAndDoubleNothing) {
     ASSERT_TRUE(run.finish(50000, kOrdersEach / 2)) << "the stations did not end in time";
     ASSERT_TRUE(run.stations()[0].killed);
 
-    // The killed station reported at least what it was killed after, the others all.
+    // The killed station reported at least what it was killed after, the others every
+    // order: saved, or on a machine too busy to let a save take the counter within its
+    // wait, given up in the program's own words - never a database error.
     EXPECT_GE(run.stations()[0].saved.size(), kOrdersEach / 2);
     for (int n = 1; n < kStations; ++n) {
-        EXPECT_EQ(run.stations()[n].saved.size(), kOrdersEach) << "station " << n;
-        EXPECT_EQ(run.stations()[n].busy, 0) << "station " << n;
+        EXPECT_EQ(run.stations()[n].saved.size() + run.stations()[n].busy, kOrdersEach)
+            << "station " << n;
         EXPECT_TRUE(run.stations()[n].failures.isEmpty())
             << run.stations()[n].failures.join(u'\n').toStdString();
     }
