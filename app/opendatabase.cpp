@@ -5,10 +5,12 @@
 
 OpenDatabaseResult locateAndOpenDatabase(const QString& dataFolder,
                                          const platform::RegistryStore& registry,
-                                         TmyDataBase& database, DatabaseSettings& settings) {
+                                         TmyDataBase& database, DatabaseSettings& settings,
+                                         QString* notice) {
     // Nothing of an earlier database survives, whatever is found.
     const StoredDatabaseConfiguration stored = locateDatabaseConfiguration(dataFolder, registry);
     settings = stored.settings;
+    if (notice) *notice = stored.notice;
     switch (stored.state) {
         case StoredDatabaseConfiguration::State::NoConfiguration:
             return OpenDatabaseResult::NoConfiguration;

@@ -23,6 +23,9 @@ enum class OpenDatabaseResult {
 // and config.dat, or once the registry of an older installation) and connects the data
 // module with them. The settings keep what was found also when the connection fails or
 // config.dat cannot be read, so that the database window can start from them.
+// notice, when given, gets why a configuration that exists could not be used
+// (StoredDatabaseConfiguration::notice), empty when there is nothing to say.
 OpenDatabaseResult locateAndOpenDatabase(const QString& dataFolder,
                                          const platform::RegistryStore& registry,
-                                         TmyDataBase& database, DatabaseSettings& settings);
+                                         TmyDataBase& database, DatabaseSettings& settings,
+                                         QString* notice = nullptr);

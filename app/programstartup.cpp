@@ -5,6 +5,7 @@
 #include "applicationend.h"
 #include "databaseconfiguration.h"
 #include "databaseupgrade.h"
+#include "errorlog.h"
 #include "extrafieldsettings.h"
 #include "messages.h"
 #include "notereminder.h"
@@ -38,16 +39,21 @@ bool ProgramStartup::connectDatabase() {
     data.closeAll();
 
     const QString folder = w.main.dataFolder();
-    const auto locateAndOpen = [&] {
+    const auto locateAndOpen = [&](QString* notice) {
         return locateAndOpenDatabase(folder, platform::RegistryStore::localMachine(), data,
-                                     w.main.databaseSettings());
+                                     w.main.databaseSettings(), notice);
     };
-    OpenDatabaseResult result = locateAndOpen();
+    QString notice;
+    OpenDatabaseResult result = locateAndOpen(&notice);
+    // Said once, before the database window that it explains; the second look after
+    // that window says nothing more.
+    if (!notice.isEmpty()) errorlog::writeLine(QStringLiteral("[0000101747]  ") + notice);
+    w.manageDB.setConfigurationNotice(notice);
     if (result == OpenDatabaseResult::ConnectionFailed)
         showInformation(QStringLiteral("Informacja"), kConnectionFailed);
     if (result != OpenDatabaseResult::Connected) {
         if (!applicationEnding()) w.manageDB.exec();
-        result = locateAndOpen();
+        result = locateAndOpen(nullptr);
     }
     if (result != OpenDatabaseResult::Connected) {
         showInformation(QStringLiteral("Informacja"), kNoDatabase);

@@ -12,6 +12,7 @@
 #include "numberingoptions.h"
 #include "optionsfile.h"
 #include "orderfilterbar.h"
+#include "quilvaneapplication.h"
 #include "recordprintout.h"
 #include "tipsfile.h"
 #include "useroperations.h"
@@ -21,8 +22,18 @@ ProgramWindows::ProgramWindows(const QStringList& arguments, const QString& lock
     wire();
 }
 
+ProgramWindows::~ProgramWindows() {
+    if (auto* application = qobject_cast<QuilvaneApplication*>(QCoreApplication::instance()))
+        application->setEventWatch({});
+}
+
 void ProgramWindows::wire() {
     main.setDataModule(dataModule);
+    // The program's own application object lets the user's next action reconnect; a test
+    // run under a plain one does without.
+    if (auto* application = qobject_cast<QuilvaneApplication*>(QCoreApplication::instance()))
+        application->setEventWatch(
+            [this](const QEvent& event) { lostConnection.beforeEvent(event); });
     setFeaturesNotBuilt(main.services());
     main.services().startup = [this] { startup.runOnFirstShow(); };
     main.services().firstPaint = [this] { startup.runFirstPaint(); };
@@ -37,8 +48,9 @@ void ProgramWindows::wire() {
     manageDB.setConnectDataModule([this](const DatabaseSettings& s) {
         return dataModule.connect(s.location, s.user, s.password);
     });
-    manageDB.setStoreConfiguration(
-        [this](const DatabaseSettings& s) { storeDatabaseConfiguration(main.dataFolder(), s); });
+    manageDB.setStoreConfiguration([this](const DatabaseSettings& s) {
+        return storeDatabaseConfiguration(main.dataFolder(), s);
+    });
     login.setConfigureDatabase([this] { manageDB.exec(); });
     about.setVersion(main.options().version);
     wireOrderNumbering();

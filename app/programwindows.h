@@ -10,6 +10,7 @@
 #include "deadlineoperations.h"
 #include "employeelist.h"
 #include "historyoperations.h"
+#include "lostconnection.h"
 #include "notestore.h"
 #include "orderlist.h"
 #include "orderoperations.h"
@@ -56,11 +57,14 @@
 struct ProgramWindows {
     explicit ProgramWindows(const QStringList& arguments = QCoreApplication::arguments(),
                             const QString& lockFolder = {});
+    ~ProgramWindows();
 
     TfMain main;
     TfManageDB manageDB;
     TquestionForm question;
     TmyDataBase dataModule;
+    // A connection found gone is told once, and the next action of the user connects again.
+    LostConnection lostConnection{dataModule};
     // Made after the data module, which the dictionary window needs from the start.
     TfEditBibliotekaAll editBiblioteka;
     TfPoradaDnia poradaDnia;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <exception>
 
+#include "connectionloss.h"
+#include "databaseerror.h"
 #include "databaseusageerror.h"
 #include "errorwindow.h"
 #include "qttranslations.h"
@@ -18,11 +20,17 @@ QuilvaneApplication::QuilvaneApplication(int& argc, char** argv) : QApplication(
 
 bool QuilvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {
+        if (m_watch && event) m_watch(*event);
         return QApplication::notify(receiver, event);
     } catch (const DatabaseUsageError& error) {
         const int osError = errno;
         handleProgramFault(QString::fromLatin1(receiver->metaObject()->className()), error.text(),
                            osError);
+    } catch (const DatabaseError& error) {
+        const int osError = errno;
+        const QString reporter = QString::fromLatin1(receiver->metaObject()->className());
+        if (!connectionloss::takeOver(error, reporter))
+            handleUnexpectedError(reporter, error.text(), osError);
     } catch (const std::exception& error) {
         const int osError = errno;
         handleUnexpectedError(QString::fromLatin1(receiver->metaObject()->className()),

@@ -25,6 +25,10 @@ void handleUnexpectedError(const QString& reporterClass, const QString& message,
         handleProgramFault(reporterClass, message, osError);
         return;
     }
+    askAfterLostConnection(reporterClass, message, osError);
+}
+
+void askAfterLostConnection(const QString& reporterClass, const QString& message, int osError) {
     const QString detail = detailOf(reporterClass, osError);
     errorlog::writeLine(QStringLiteral("[0000731233]  ") + message + detail);
     const bool close = ask(

@@ -27,7 +27,8 @@ struct ActionFailure {
 
 namespace databaseaction {
 
-// Cleans up after the failed action and reports the error (errorlog::reportError).
+// Cleans up after the failed action and reports the error (errorlog::reportError); a lost
+// connection goes to the program's handler instead (connectionloss.h).
 void fail(const DatabaseError& error, const ActionFailure& failure);
 
 }  // namespace databaseaction

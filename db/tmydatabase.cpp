@@ -128,6 +128,7 @@ void TmyDataBase::setIdleTimeout(int milliseconds) {
 }
 
 bool TmyDataBase::connect(const QString& location, const QString& user, const QString& password) {
+    m_opened.clear();
     int step = 1;
     try {
         if (FBDataBase.isConnected()) FBDataBase.closeByForce();
@@ -146,6 +147,35 @@ bool TmyDataBase::connect(const QString& location, const QString& user, const QS
         if (step == 3) FBDataBase.closeByForce();
     }
     return FBDataBase.isConnected();
+}
+
+bool TmyDataBase::reconnect() {
+    const QList<TFIBDataSet*> opened = m_opened;
+    const QStringList parameters = FBDataBase.parameters();
+    const auto value = [&parameters](const QString& name) {
+        for (const QString& line : parameters)
+            if (line.startsWith(name + QLatin1Char('='))) return line.mid(name.size() + 1);
+        return QString();
+    };
+    if (!connect(FBDataBase.location(), value(QStringLiteral("user_name")),
+                 value(QStringLiteral("password")))) {
+        // For the attempt after this one.
+        m_opened = opened;
+        return false;
+    }
+    for (TFIBDataSet* dataSet : opened) {
+        try {
+            dataSet->open();
+            noteOpened(*dataSet);
+        } catch (const DatabaseError&) {
+            // Left closed, as a list whose refresh failed is; the next refresh opens it.
+        }
+    }
+    return true;
+}
+
+void TmyDataBase::noteOpened(TFIBDataSet& dataSet) {
+    if (!m_opened.contains(&dataSet)) m_opened.append(&dataSet);
 }
 
 void TmyDataBase::closeAll() {

@@ -62,6 +62,11 @@ public:
 
     // Connection and lists.
     bool connect(const QString& location, const QString& user, const QString& password);
+    // After the connection was lost: connects again with what the last connect was given
+    // and reopens, with their texts and parameters as they were, the lists and lookups
+    // opened through the module since then, so that the windows show rows again. false
+    // (nothing reopened) while the server still cannot be reached.
+    bool reconnect();
     void closeAll();
     void resetListState();
 
@@ -122,6 +127,9 @@ public:
     // started the transaction, ends it, and handles DatabaseError.
     QString readSystemValueInWrite(const QString& kind, const QString& key);
     void writeSystemValueInWrite(const QString& kind, const QString& key, const QString& value);
+    // Takes the row's write lock for the rest of the caller's transaction, waiting as the
+    // transaction's parameters say; a missing row locks nothing.
+    void lockSystemValueInWrite(const QString& kind, const QString& key);
 
     TFIBDatabase FBDataBase;
     TFIBTransaction FBTransaction{&FBDataBase,
@@ -213,6 +221,9 @@ private:
 
     DisplayFormat m_displayFormat;
     QList<TFIBDataSet*> m_dataSets;  // in creation order
+    // The lists and lookups opened since the last connect, in the order they were first.
+    QList<TFIBDataSet*> m_opened;
+    void noteOpened(TFIBDataSet& dataSet);
     QHash<ListId, TFIBDataSet*> m_lists;
     QHash<ListId, TqueryParam> m_listState;
     bool m_onlyActive = false;

@@ -103,6 +103,18 @@ QString TmyDataBase::readSystemValueInWrite(const QString& kind, const QString& 
     return readSystem(autoNumberSQL, kind, key);
 }
 
+void TmyDataBase::lockSystemValueInWrite(const QString& kind, const QString& key) {
+    TFIBQuery& query = autoNumberSQL;
+    query.close();
+    // Writing the row unchanged is what takes its lock: a select would lock nothing.
+    query.setSql({QStringLiteral(
+        "UPDATE SYSTEM SET WARTOSC=WARTOSC WHERE RODZAJ=:RODZAJ AND KLUCZ=:KLUCZ")});
+    query.setParamText(QStringLiteral("RODZAJ"), kind);
+    query.setParamText(QStringLiteral("KLUCZ"), key);
+    query.execute();
+    query.close();
+}
+
 void TmyDataBase::writeSystemValueInWrite(const QString& kind, const QString& key,
                                           const QString& value) {
     writeSystem(autoNumberSQL, kind, key, value);

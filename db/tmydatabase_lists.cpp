@@ -81,6 +81,7 @@ bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definitio
         // Before opening, so that a grid's first look at the rows shows them formatted.
         installDisplayHooks(dataSet, definition.displayHooks, m_displayFormat);
         dataSet.open();
+        noteOpened(dataSet);
     });
 }
 
@@ -147,6 +148,7 @@ bool TmyDataBase::refreshDataSet(TFIBDataSet& dataSet) {
     return runDatabaseAction(failure, [&] {
         dataSet.close();
         dataSet.open();
+        noteOpened(dataSet);
     });
 }
 

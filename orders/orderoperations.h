@@ -32,6 +32,11 @@ public:
         "Numer zlecenia %1 jest za długi: ma %2 znaków, a może mieć najwyżej %3. Zmień "
         "wzorzec autonumeracji w opcjach programu lub wpisz numer ręcznie.");
 
+    static inline const QString kCounterBusyMessage = QStringLiteral(
+        "Numer zlecenia jest właśnie nadawany na innym stanowisku i nie został zwolniony "
+        "w ciągu %1 s. Zlecenie nie zostało zapisane. Spróbuj zapisać je ponownie za "
+        "chwilę.");
+
     OrderOperations(TmyDataBase& dataModule, TfZlecenia& editor, TAutoNumber& numbering,
                     const TconfigPP& options);
 
@@ -68,11 +73,10 @@ private:
     void editOrder(qint64 idzlecenia, bool justAdded);
     void offerAutomaticNumber();
     std::optional<QString> previewNumber(bool reportFailure);
-    // The new order's key; nothing when the number was refused (after a message) or the
-    // insert failed (after the report), with everything rolled back.
+    // The new order's key; nothing when the number was refused or the counter stayed
+    // busy (after a message) or the insert failed (after the report), with everything
+    // rolled back.
     std::optional<qint64> insertOrder(const CopySource& copy);
-    // The same, with a DatabaseError passing to insertOrder.
-    std::optional<qint64> insertAndCommit(const CopySource& copy);
     bool updateOrder(qint64 idzlecenia);
 
     TmyDataBase& m_dataModule;

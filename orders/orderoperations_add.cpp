@@ -1,20 +1,15 @@
-// Adding an order: the number previewed, checked and taken inside the saving
-// transaction, the new key, the insert and the copy of the source's positions.
+// Adding an order: the editor shown until the order is saved or the user gives up, and
+// what the user is told when a save does not go through.
 #include "databaseaction.h"
 #include "errorlog.h"
 #include "messages.h"
+#include "newordersave.h"
 #include "orderoperations.h"
 #include "orderrecord.h"
 #include "tautonumber.h"
 #include "tconfigpp.h"
 #include "tfzlecenia.h"
 #include "tmydatabase.h"
-#include "transactionscope.h"
-#include "updateholders.h"
-
-namespace {
-constexpr int kOrderKeyType = 3;
-}
 
 void OrderOperations::AddOrder() {
     CopySource copy;
@@ -78,57 +73,42 @@ std::optional<QString> OrderOperations::previewNumber(bool reportFailure) {
 }
 
 std::optional<qint64> OrderOperations::insertOrder(const CopySource& copy) {
-    return runDatabaseAction({.code = kInsertErrorCode}, [&] { return insertAndCommit(copy); })
-        .value_or(std::nullopt);
-}
-
-std::optional<qint64> OrderOperations::insertAndCommit(const CopySource& copy) {
-    TFIBQuery& sql = m_dataModule.DBFWorkingSQL;
-    TransactionScope transaction(m_dataModule.DBFTransaction);
-    // The number is produced again now: another workstation may have taken the one
-    // shown. Preview and take run in this one transaction, so they agree.
     const bool automatic = m_numbering.Enabled && m_editor.autoNumberTicked();
-    const QString number = automatic ? m_numbering.PreviewNumber() : m_editor.number();
-    // A pattern can give more than the column holds; the field would cut it short
-    // unseen, so it is refused here with the whole number.
-    if (number.size() > TfZlecenia::kNumberLength) {
-        transaction.rollback();
-        showInformation(
-            QStringLiteral("Uwaga"),
-            kNumberTooLongMessage.arg(number).arg(number.size()).arg(TfZlecenia::kNumberLength));
-        return std::nullopt;
+    NewOrderSave save(m_dataModule, m_numbering);
+    const NewOrderSave::Result result =
+        save.save(m_editor.record(), automatic, copy.positions ? copy.idzlecenia : 0);
+    if (automatic && result.outcome != NewOrderSave::Outcome::NumberTooLong &&
+        !result.number.isEmpty())
+        m_editor.setNumber(result.number);
+    switch (result.outcome) {
+        case NewOrderSave::Outcome::Saved:
+            return result.key;
+        case NewOrderSave::Outcome::NumberTooLong:
+            showInformation(QStringLiteral("Uwaga"), kNumberTooLongMessage.arg(result.number)
+                                                         .arg(result.number.size())
+                                                         .arg(NewOrderSave::kNumberLength));
+            break;
+        case NewOrderSave::Outcome::NumberTaken:
+            showInformation(
+                QStringLiteral("Uwaga"),
+                QStringLiteral("Istnieje już zlecenie o wygenerowanym/podanym numerze: ") +
+                    result.number +
+                    QStringLiteral(". Sprawdź konfigurację autonumeracji w opcjach programu lub "
+                                   "zmień numer zlecenia ręcznie (niezalecane)."));
+            break;
+        case NewOrderSave::Outcome::NoKey:
+            errorlog::reportError(kNoKeyMessage, true, kInsertErrorCode);
+            break;
+        case NewOrderSave::Outcome::CounterBusy:
+            // The server's text means nothing to the user; support finds it in the log.
+            errorlog::writeLine(QLatin1Char('[') + errorlog::formatCode(kInsertErrorCode) +
+                                QStringLiteral("]  ") + result.error->text());
+            showInformation(QStringLiteral("Uwaga"),
+                            kCounterBusyMessage.arg(NewOrderSave::kCounterWaitSeconds));
+            break;
+        case NewOrderSave::Outcome::Failed:
+            databaseaction::fail(*result.error, {.code = kInsertErrorCode});
+            break;
     }
-    if (automatic) m_editor.setNumber(number);
-    // A test that failed counts as a number taken: better refused than doubled.
-    if (m_dataModule.exists(number, QStringLiteral("ZLECENIA"), QStringLiteral("NRZLECENIA"))
-            .value_or(true)) {
-        transaction.rollback();
-        showInformation(QStringLiteral("Uwaga"),
-                        QStringLiteral("Istnieje już zlecenie o wygenerowanym/podanym numerze: ") +
-                            number +
-                            QStringLiteral(". Sprawdź konfigurację autonumeracji w opcjach "
-                                           "programu lub zmień numer zlecenia ręcznie "
-                                           "(niezalecane)."));
-        return std::nullopt;
-    }
-    if (automatic) m_numbering.TakeNumber();
-    const std::optional<int> key = m_dataModule.newKey(kOrderKeyType);
-    if (!key) {
-        // The number taken goes back before the user reads of it.
-        transaction.rollback();
-        errorlog::reportError(kNoKeyMessage, true, kInsertErrorCode);
-        return std::nullopt;
-    }
-
-    sql.setSql(m_dataModule.DBFUZlecenia.insertSql);
-    sql.setParamInteger(QStringLiteral("IDZLECENIA"), *key);
-    bindOrder(sql, m_editor.record());
-    sql.execute();
-    if (copy.positions) {
-        sql.setSql(positionsCopySql(*key));
-        sql.setParamInteger(QStringLiteral("IDZLECENIAFROM"), copy.idzlecenia);
-        sql.execute();
-    }
-    transaction.commit();
-    return *key;
+    return std::nullopt;
 }

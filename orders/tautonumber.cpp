@@ -112,6 +112,10 @@ void TAutoNumber::TakeNumber() {
     SaveSettings(false);
 }
 
+void TAutoNumber::LockCounter() {
+    data().lockSystemValueInWrite(kKind, kNumer);
+}
+
 bool TAutoNumber::IsResetDue() {
     TransactionScope transaction(data().DBFTransaction);
     LoadSettings();

@@ -74,6 +74,12 @@ public:
     // gives it back.
     void TakeNumber();
 
+    // Holds the counter for the caller's transaction, before the number is read, so that
+    // workstations saving at the same moment take their numbers one after another. Waits
+    // as the transaction's parameters say; a lock it did not get is a DatabaseError of
+    // the kind LockConflict.
+    void LockCounter();
+
     // Each in a DBFTransaction of its own. A database error rolls it back and passes on.
     bool IsResetDue();
     // Stores the working copy with counter 0 in the current period, so it relies on

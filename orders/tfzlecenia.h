@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "hook.h"
+#include "newordersave.h"
 #include "orderrecord.h"
 #include "recordwindow.h"
 
@@ -43,7 +44,7 @@ class TfZlecenia : public RecordWindow {
 public:
     static inline const QString kCaption = QStringLiteral("Zlecenie");
     static inline const QString kHeading = QStringLiteral("Edytuj zlecenie");
-    static constexpr int kNumberLength = 30;
+    static constexpr int kNumberLength = NewOrderSave::kNumberLength;
     static constexpr int kNameLength = 200;
     static constexpr int kNoteLength = 2000;
     static constexpr int kExtraLength = 254;
@@ -170,6 +171,8 @@ private:
     void focusOnField(QWidget* field, Tab tab);
 
     TmyDataBase& m_dataModule;
+    // The contractor whose description the field shows, 0 for none.
+    qint64 m_describedContractor = 0;
     const TconfigPP& m_options;
     const TVXUtilities& m_dates;
     Hook<std::optional<qint64>(qint64)> m_chooseContractor{"TfZlecenia::chooseContractor"};

@@ -147,9 +147,20 @@ void TfZlecenia::setContractor(qint64 idfirmy) {
 
 void TfZlecenia::describeContractor() {
     const qint64 key = contractorKey();
-    // A description that could not be read (the failure is reported) leaves the field empty.
-    fKONTRAHENT->setText(key == 0 ? QString()
-                                  : m_dataModule.describeContractor(key).value_or(QString()));
+    if (key == 0) {
+        fKONTRAHENT->clear();
+        m_describedContractor = 0;
+        return;
+    }
+    const std::optional<QString> description = m_dataModule.describeContractor(key);
+    // A description that could not be read (the failure is reported) keeps the one shown
+    // for the same contractor: a save that failed on a lost connection opens the editor
+    // again, and the user must still see whom the order is for.
+    if (description)
+        fKONTRAHENT->setText(*description);
+    else if (key != m_describedContractor)
+        fKONTRAHENT->clear();
+    if (description) m_describedContractor = key;
     fKONTRAHENT->setCursorPosition(0);
 }
 

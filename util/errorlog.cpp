@@ -18,10 +18,12 @@ namespace {
 QString g_dataFolder;
 ErrorWindow g_errorWindow = nullptr;
 
-// The log is a Windows-1250 file; a character it cannot hold is written as "?"
-// rather than lose the whole line.
+// The log is a Windows-1250 file; a character it cannot hold is written as its code
+// point, "<U+0416>", so that support can still read which folder or name it was.
 QByteArray encodeForLog(QString text) {
-    for (const QChar c : win1250::unencodableCharacters(text)) text.replace(c, QLatin1Char('?'));
+    for (const QChar c : win1250::unencodableCharacters(text))
+        text.replace(c, QStringLiteral("<U+%1>").arg(
+                            QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0')));
     return win1250::encode(text);
 }
 

@@ -1,5 +1,6 @@
 #include "databaseconfiguration.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <optional>
@@ -87,12 +88,21 @@ StoredDatabaseConfiguration locateDatabaseConfiguration(const QString& dataFolde
                                                         const platform::RegistryStore& registry) {
     StoredDatabaseConfiguration result;
     const IniFile options(optionsFilePath(dataFolder));
+    if (!options.holdsText())
+        result.notice = QStringLiteral(
+                            "Plik konfiguracji %1 nie jest plikiem tekstowym, więc program go "
+                            "pominął i nie wie, której bazy danych używać. Wskaż bazę danych "
+                            "albo utwórz nową; konfiguracja zostanie zapisana od nowa.")
+                            .arg(QDir::toNativeSeparators(options.filePath()));
     result.settings.location = options.readString(kSection, kLocation, QString());
     result.settings.user = options.readString(kSection, kUser, QString());
 
     if (result.settings.location.isEmpty()) {
-        if (registry.keyExists(kLegacyDatabaseKey))
-            return takeOverLegacySettings(dataFolder, registry);
+        if (registry.keyExists(kLegacyDatabaseKey)) {
+            StoredDatabaseConfiguration legacy = takeOverLegacySettings(dataFolder, registry);
+            legacy.notice = result.notice;
+            return legacy;
+        }
         return result;
     }
 

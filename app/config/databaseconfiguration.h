@@ -34,6 +34,9 @@ struct StoredDatabaseConfiguration {
     };
     State state = State::NoConfiguration;
     DatabaseSettings settings;
+    // Why the configuration was not found where one was, for the log and the database
+    // window: the options file exists but is not text. Empty otherwise.
+    QString notice;
 };
 
 // The options file comes first. Without a location there, the settings of an older

@@ -80,8 +80,20 @@ Place find(const QList<QByteArray>& lines, const QString& section, const QString
     return place;
 }
 
-// A missing file is an empty one; an existing file that cannot be read is an error, so
-// that a write never replaces content it could not see.
+// No text file holds a NUL or other control bytes but tab, line ends, form feed and the
+// end-of-file mark some Windows editors leave.
+bool isText(const QByteArray& data) {
+    for (const char c : data) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+            byte != 0x1a)
+            return false;
+    }
+    return true;
+}
+
+// A missing file is an empty one, and so is a file that is not text; an existing file that cannot
+// be read is an error, so that a write never replaces content it could not see.
 std::optional<Lines> readLines(const QString& path, QString* error) {
     Lines result;
     if (!QFile::exists(path)) {
@@ -97,6 +109,11 @@ std::optional<Lines> readLines(const QString& path, QString* error) {
         return {};
     }
     const QByteArray data = file.readAll();
+    // Nothing of a file that is not text can be trusted as settings; a write replaces it.
+    if (!isText(data)) {
+        result.lineEnd = "\r\n";
+        return result;
+    }
     // A file keeps the line ends it has; one without any gets those of Windows.
     const qsizetype firstBreak = data.indexOf('\n');
     result.lineEnd = firstBreak < 0 || (firstBreak > 0 && data.at(firstBreak - 1) == '\r')
@@ -154,6 +171,12 @@ void setValue(QList<QByteArray>& lines, const QString& section, const QString& k
 }  // namespace
 
 IniFile::IniFile(const QString& filePath) : m_filePath(filePath) {}
+
+bool IniFile::holdsText() const {
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) return true;
+    return isText(file.readAll());
+}
 
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {

@@ -19,6 +19,11 @@ public:
 
     const QString& filePath() const { return m_filePath; }
 
+    // false when the file exists but is not text (a NUL or other control bytes in it,
+    // say a file damaged or overwritten by something else). Such a file reads as empty
+    // and the next write replaces it.
+    bool holdsText() const;
+
     // The value of a missing key is the default; a key with nothing after "=" is empty.
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;

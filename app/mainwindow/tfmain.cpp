@@ -260,6 +260,11 @@ void TfMain::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+void TfMain::endWithoutQuestion() {
+    requestApplicationEnd();
+    close();
+}
+
 void TfMain::applyStoredSize() {
     if (m_options.mainWinWidth >= 0) resize(m_options.mainWinWidth, m_options.mainWinHeight);
     m_sizeLock = false;

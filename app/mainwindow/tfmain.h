@@ -77,6 +77,10 @@ public:
     // The start-up succeeded: closing writes the size and the layouts, and the first
     // paint runs the services' firstPaint once.
     void startupDone();
+    // Ends the program as "Zakończ" does, without the question: the system asked (a
+    // session logout, a kill), and nobody is there to answer. Open windows close as
+    // cancelled, nothing half typed is saved.
+    void endWithoutQuestion();
     // Today's date for the status bar, the date fields and the note reminder.
     void setClock(std::function<QDate()> today) { m_today = std::move(today); }
     QDate today() const { return m_today(); }

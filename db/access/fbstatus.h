@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "databaseerror.h"
+
 // The one place where the client library's status vectors, and the layer's own
 // conditions, become exceptions.
 namespace fbstatus {
@@ -15,6 +17,9 @@ bool failed(const ISC_STATUS* status);
 // The text of a database error: the SQL code, its message, then each message of
 // the status vector, every part ending with a full stop, one part per line.
 QString errorText(const ISC_STATUS* status);
+
+// What the error codes of a failed status vector tell the program it can do.
+DatabaseError::Kind kindOf(const ISC_STATUS* status);
 
 // Throws DatabaseError when the status vector holds an error.
 void check(const ISC_STATUS* status);

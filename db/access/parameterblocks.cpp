@@ -40,11 +40,33 @@ const Option* findOption(const Option (&options)[N], const QString& name) {
 
 }  // namespace
 
+namespace {
+
+// "isc_tpb_lock_timeout=<seconds>": how long a lock conflict waits before it fails.
+bool appendLockTimeout(QByteArray& block, const QString& entry) {
+    const qsizetype equals = entry.indexOf(u'=');
+    if (equals < 0 || entry.left(equals).trimmed().compare(QLatin1String("isc_tpb_lock_timeout"),
+                                                           Qt::CaseInsensitive) != 0)
+        return false;
+    bool number = false;
+    const int seconds = entry.mid(equals + 1).trimmed().toInt(&number);
+    if (!number || seconds <= 0 || seconds > 0x7fff)
+        fbstatus::raiseUsageError(
+            QStringLiteral("Niepoprawny czas oczekiwania na blokadę: %1.").arg(entry));
+    block.append(char(isc_tpb_lock_timeout));
+    block.append(char(4));
+    for (int shift = 0; shift < 32; shift += 8) block.append(char((seconds >> shift) & 0xff));
+    return true;
+}
+
+}  // namespace
+
 QByteArray transactionParameterBlock(const QStringList& names) {
     QByteArray block;
     if (names.isEmpty()) return block;
     block.append(char(isc_tpb_version3));
     for (const QString& name : names) {
+        if (appendLockTimeout(block, name)) continue;
         const Option* option = findOption(kTransactionOptions, name.trimmed());
         if (!option)
             fbstatus::raiseUsageError(

@@ -10,6 +10,7 @@
 
 // Version 3 block with one byte per name, in the listed order ("isc_tpb_read",
 // "isc_tpb_wait", ...); no names give an empty block, meaning the server default.
+// "isc_tpb_lock_timeout=<seconds>" (1 to 32767) bounds the wait of "isc_tpb_wait".
 QByteArray transactionParameterBlock(const QStringList& names);
 
 // Version 1 block from lines "name=value" (user_name, password, sql_role_name,

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "fbstatus.h"
+#include "keptsignals.h"
 #include "parameterblocks.h"
 #include "tfibtransaction.h"
 #include "win1250.h"
@@ -98,6 +99,7 @@ void TFIBDatabase::setConnected(bool connected) {
         const QByteArray parameters = databaseParameterBlock(m_parameters);
         const QByteArray location = locationBytes(m_location);
         isc_db_handle handle = 0;
+        const KeptSignals kept;
         isc_attach_database(status, 0, location.constData(), &handle,
                             static_cast<short>(parameters.size()), parameters.constData());
         fbstatus::check(status);
@@ -140,6 +142,7 @@ void TFIBDatabase::createDatabase() {
     ISC_STATUS_ARRAY status;
     isc_db_handle handle = 0;
     isc_tr_handle transaction = 0;
+    const KeptSignals kept;
     isc_dsql_execute_immediate(status, &handle, &transaction, 0, statement.constData(), 1, nullptr);
     fbstatus::check(status);
     m_native->handle = handle;

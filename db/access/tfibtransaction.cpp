@@ -61,12 +61,16 @@ void* TFIBTransaction::nativeHandle() {
 }
 
 void TFIBTransaction::start() {
+    start(m_parameters);
+}
+
+void TFIBTransaction::start(const QStringList& parameters) {
     if (isActive()) fbstatus::raiseUsageError(QStringLiteral("Transakcja jest już aktywna."));
     if (!m_database)
         fbstatus::raiseUsageError(QStringLiteral("Transakcja nie ma połączenia z bazą danych."));
     if (!m_database->isConnected())
         fbstatus::raiseLayerError(QStringLiteral("Brak połączenia z bazą danych."));
-    QByteArray block = transactionParameterBlock(m_parameters);
+    QByteArray block = transactionParameterBlock(parameters);
     TransactionElement element{static_cast<isc_db_handle*>(m_database->nativeHandle()),
                                long(block.size()), block.isEmpty() ? nullptr : block.data()};
     ISC_STATUS_ARRAY status;

@@ -33,6 +33,9 @@ public:
     // Throws DatabaseUsageError when already active or without a connection object,
     // DatabaseError when not connected or when the server refuses.
     void start();
+    // Starts with these parameters in place of the transaction's own, for one piece of
+    // work that needs other options (a bounded wait, say) in the same transaction object.
+    void start(const QStringList& parameters);
     // Throws when not active (see requireActive).
     void commit();
     // Does nothing when not active, so that error paths can always roll back.

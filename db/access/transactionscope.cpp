@@ -9,6 +9,11 @@ TransactionScope::TransactionScope(TFIBTransaction& transaction, Leftover leftov
     m_transaction.start();
 }
 
+TransactionScope::TransactionScope(TFIBTransaction& transaction, const QStringList& parameters)
+    : m_transaction(transaction) {
+    m_transaction.start(parameters);
+}
+
 TransactionScope::~TransactionScope() {
     rollback();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class TFIBTransaction;
 
 // The transaction of one piece of work, a write or a small read: the scope starts it,
@@ -14,6 +16,8 @@ public:
     enum class Leftover { Refused, RolledBack };
 
     explicit TransactionScope(TFIBTransaction& transaction, Leftover leftover = Leftover::Refused);
+    // Started with these parameters in place of the transaction's own (TFIBTransaction::start).
+    TransactionScope(TFIBTransaction& transaction, const QStringList& parameters);
     ~TransactionScope();
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;

@@ -19,12 +19,14 @@
 
 #include "creationscript.h"
 #include "databasecreator.h"
+#include "databaseerror.h"
 #include "filedialogs.h"
 #include "messages.h"
 #include "tfibdatabase.h"
 #include "tfibquery.h"
 #include "tfibtransaction.h"
 #include "tvxutilities.h"
+#include "win1250.h"
 
 namespace {
 
@@ -33,6 +35,12 @@ const QString kDefaultPasswordHint = QStringLiteral("domyślnie:  lanternox");
 const QString kFileDialogTitle = QStringLiteral("Wskaż lokalizację pliku bazy danych");
 const QStringList kFileDialogFilters = {QStringLiteral("Wszystkie pliki (*.*)"),
                                         QStringLiteral("Baza danych (*.fdb)")};
+
+bool isPlainAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+    return true;
+}
 
 QLineEdit* field(const QString& objectName, QWidget* parent, bool password = false) {
     auto* edit = new QLineEdit(parent);
@@ -118,6 +126,15 @@ QWidget* TfManageDB::buildQuickTab() {
     dbSource->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     dbSource->setAccessibleName(sourceCaption->text());
     layout->addWidget(dbSource);
+    m_notice = new QLabel(page);
+    m_notice->setObjectName(QStringLiteral("configurationNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette noticeColours = m_notice->palette();
+    noticeColours.setColor(QPalette::WindowText, Qt::darkRed);
+    m_notice->setPalette(noticeColours);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     auto* close = button(QStringLiteral("&Zamknij"), QStringLiteral("SBZamknij1"), page);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(close, 0, Qt::AlignRight);
@@ -242,6 +259,11 @@ void TfManageDB::chooseExistingFile() {
     if (!chosen.isEmpty()) opName->setText(chosen);
 }
 
+void TfManageDB::setConfigurationNotice(const QString& notice) {
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+}
+
 bool TfManageDB::validate(QLineEdit* name, QLineEdit* user, QLineEdit* password) {
     const auto refuse = [this](QLineEdit* edit, const QString& text) {
         showInformation(QStringLiteral("Informacja"), text);
@@ -259,6 +281,16 @@ bool TfManageDB::validate(QLineEdit* name, QLineEdit* user, QLineEdit* password)
     if (password->text().isEmpty())
         return refuse(password, QStringLiteral("Nie podano hasła do bazy danych (domyślnie "
                                                "lanternox). Popraw pole."));
+    // The location is stored in the options file, which holds Windows-1250 only: a
+    // database it cannot name would be made and then found by nobody.
+    if (!win1250::canEncode(name->text()))
+        return refuse(name,
+                      kUnstorableLocationMessage.arg(win1250::unencodableCharacters(name->text())));
+    // The client library sends user and password in the encoding of the system's locale,
+    // which is not the one the server compares them in: only plain ASCII reaches it
+    // unchanged, on every computer and through the embedded engine and the server alike.
+    if (!isPlainAscii(user->text())) return refuse(user, kNonAsciiUserMessage);
+    if (!isPlainAscii(password->text())) return refuse(password, kNonAsciiPasswordMessage);
     return true;
 }
 
@@ -302,10 +334,19 @@ void TfManageDB::create() {
                                "lokalizacji, np. IP_SERWERA:C:\\katalog\\baza.fdb"));
         return;
     }
+    if (m_store && !m_store(chosen)) {
+        // Nothing would lead to the new file: it goes, as a half-made database does.
+        try {
+            DB->dropDatabase();
+        } catch (const DatabaseError&) {
+            DB->closeByForce();
+        }
+        showInformation(QStringLiteral("Błąd"), kNewDatabaseDroppedMessage.arg(chosen.location));
+        return;
+    }
     // The window's own connection was only for making the database.
     DB->closeByForce();
     *m_settings = chosen;
-    if (m_store) m_store(*m_settings);
     if (m_connect) m_connect(*m_settings);
     showInformation(QStringLiteral("Informacja"),
                     QStringLiteral("Baza danych została utworzona. Możesz rozpocząć już pracę "

@@ -21,7 +21,24 @@ class TfManageDB : public QDialog {
     Q_OBJECT
 public:
     using ConnectDataModule = std::function<bool(const DatabaseSettings&)>;
-    using StoreConfiguration = std::function<void(const DatabaseSettings&)>;
+    // false when the configuration could not be stored (the store has told the user why).
+    using StoreConfiguration = std::function<bool(const DatabaseSettings&)>;
+
+    // Refusals of the fields, each naming its field; the location's takes the characters.
+    static inline const QString kUnstorableLocationMessage = QStringLiteral(
+        "Nazwa i lokalizacja bazy zawiera znaki, których program nie może zapisać w swojej "
+        "konfiguracji: %1. Wybierz folder i nazwę pliku bez tych znaków. Popraw pole.");
+    static inline const QString kNonAsciiUserMessage = QStringLiteral(
+        "Nazwa użytkownika bazy danych może zawierać tylko litery bez polskich znaków, cyfry "
+        "i zwykłe znaki przestankowe. Popraw pole.");
+    static inline const QString kNonAsciiPasswordMessage = QStringLiteral(
+        "Hasło do bazy danych może zawierać tylko litery bez polskich znaków, cyfry i zwykłe "
+        "znaki przestankowe. Popraw pole.");
+    // A database made whose configuration could not be stored; %1 is its location.
+    static inline const QString kNewDatabaseDroppedMessage = QStringLiteral(
+        "Nie udało się zapisać konfiguracji bazy danych, więc utworzona baza %1 została "
+        "usunięta: program nie znalazłby jej przy następnym uruchomieniu. Usuń przyczynę "
+        "podaną w poprzednim komunikacie i utwórz bazę ponownie.");
 
     explicit TfManageDB(QWidget* parent = nullptr);
     ~TfManageDB() override;
@@ -37,6 +54,10 @@ public:
     void setCreationScript(const QStringList& lines) { m_script = lines; }
     // The clock that names quick-created databases; tests pin it.
     void setClock(std::function<QTime()> now) { m_now = std::move(now); }
+
+    // Why the window opened, when the program found a configuration it could not use
+    // (say, an options file that is not text); empty hides it.
+    void setConfigurationNotice(const QString& notice);
 
     void quickCreate();
     void create();
@@ -76,6 +97,7 @@ private:
     QLineEdit* opUser;
     QLineEdit* opPassword;
     QLabel* dbSource;
+    QLabel* m_notice;
     QString m_openFolder;
     QString m_saveFolder;
 };

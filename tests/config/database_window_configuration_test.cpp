@@ -28,8 +28,9 @@ TEST(DatabaseWindowWithConfiguration, AQuickCreateIsStoredAndFoundAtTheNextStart
     window.setConnectDataModule([&](const DatabaseSettings& s) {
         return dataModule.connect(s.location, s.user, s.password);
     });
-    window.setStoreConfiguration(
-        [&](const DatabaseSettings& s) { storeDatabaseConfiguration(appData.dataFolder(), s); });
+    window.setStoreConfiguration([&](const DatabaseSettings& s) {
+        return storeDatabaseConfiguration(appData.dataFolder(), s);
+    });
     window.show();
     {
         ScriptedMessages messages;

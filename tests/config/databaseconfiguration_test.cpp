@@ -123,6 +123,34 @@ TEST_F(DatabaseConfigurationTest, StoringWritesBothFilesAndTheNextStartFindsThem
     EXPECT_TRUE(appData.errorLogLines().isEmpty());
 }
 
+// A damaged options file is no configuration, but unlike a missing one it is said why;
+// saying it is the caller's (once per start). The next store starts the file afresh.
+TEST_F(DatabaseConfigurationTest,
+       AnOptionsFileThatIsNotTextNamesNoDatabaseAndTheNextStoreReplacesIt) {
+    writeFile(optionsPath(), QByteArray("[DATABASE]\r\nlokalizacja=/bazy/a.fdb\r\n\0\x01\x02", 40));
+    writeFile(configDatPath(), QByteArray(257, '\0'));
+    const StoredDatabaseConfiguration damaged = locate();
+    EXPECT_EQ(damaged.state, State::NoConfiguration);
+    EXPECT_TRUE(damaged.settings.location.isEmpty());
+    EXPECT_TRUE(damaged.notice.contains(QDir::toNativeSeparators(optionsPath())))
+        << damaged.notice.toStdString();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_TRUE(appData.errorLogLines().isEmpty());
+
+    ASSERT_TRUE(storeDatabaseConfiguration(dataFolder(), {"/bazy/b.fdb", "SYSDBA", "lanternox"}));
+    const StoredDatabaseConfiguration found = locate();
+    EXPECT_EQ(found.state, State::Found);
+    EXPECT_EQ(found.settings.location, QStringLiteral("/bazy/b.fdb"));
+    EXPECT_TRUE(found.notice.isEmpty());
+    EXPECT_FALSE(fileBytes(optionsPath()).contains('\0'));
+}
+
+// Text a Windows editor saved is text, its end-of-file mark and form feeds included.
+TEST_F(DatabaseConfigurationTest, AnOptionsFileOfPlainTextHasNothingToSay) {
+    writeFile(optionsPath(), "[DATABASE]\r\n\tlokalizacja=/bazy/a.fdb\r\n\f\x1a");
+    EXPECT_TRUE(locate().notice.isEmpty());
+}
+
 TEST_F(DatabaseConfigurationTest, APasswordOf255BytesRoundTripsAnd256AreRefusedBeforeWriting) {
     const QString longest = QString(250, QChar(u'ż')) + QStringLiteral("12345");
     ASSERT_TRUE(storeDatabaseConfiguration(dataFolder(), {"/bazy/a.fdb", "SYSDBA", longest}));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "coretest.h"
 #include "databaseerror.h"
+#include "fbstatus.h"
 #include "qtprinters.h"
 
 namespace {
@@ -48,9 +51,8 @@ TEST_P(ErrorText, IsTheSqlCodeThenEveryMessageEachEndingWithAFullStop) {
         query.execute();
         FAIL() << "no error";
     } catch (const DatabaseError& error) {
-        EXPECT_EQ(
-            error.text(),
-            (QStringList{QStringLiteral("SQLCODE: %1").arg(c.sqlCode)} + c.lines).join('\n'));
+        EXPECT_EQ(error.text(),
+                  (QStringList{QStringLiteral("SQLCODE: %1").arg(c.sqlCode)} + c.lines).join('\n'));
         EXPECT_EQ(error.sqlCode(), c.sqlCode);
         EXPECT_NE(error.iscCode(), 0);
         EXPECT_STREQ(error.what(), error.text().toStdString().c_str());
@@ -98,5 +100,62 @@ TEST_F(ServerErrors, UniqueViolationShowsThePolishKeyValue) {
             << error.text().toStdString();
     }
 }
+
+// The client library's argument types and error codes, written out: only the access
+// layer sees its header.
+constexpr ISC_STATUS kEnd = 0, kGds = 1, kString = 2, kCString = 3, kNumber = 4, kWarning = 18;
+constexpr ISC_STATUS kNetworkError = 335544721, kNetReadError = 335544726,
+                     kNetWriteError = 335544727, kLostConnection = 335544741,
+                     kAttachmentShutDown = 335544856, kRandom = 335544382, kDeadlock = 335544336,
+                     kUpdateConflict = 335544451, kConcurrentTransaction = 335544878,
+                     kLockTimeout = 335544510, kUniqueKey = 335544665;
+
+struct KindCase {
+    const char* name;
+    std::vector<ISC_STATUS> status;
+    DatabaseError::Kind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorKind : public ::testing::TestWithParam<KindCase> {};
+
+// What the program may do about an error is read from its codes, wherever in the status
+// vector they stand; the text is the server's and depends on its language.
+TEST_P(ErrorKind, IsReadFromTheCodesOfTheStatusVector) {
+    std::vector<ISC_STATUS> status = GetParam().status;
+    status.push_back(kEnd);
+    EXPECT_EQ(fbstatus::kindOf(status.data()), GetParam().kind);
+}
+
+const char kDetail[] = "szczegóły";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorKind,
+    ::testing::Values(
+        KindCase{"NetworkError",
+                 {kGds, kNetworkError, kString, ISC_STATUS(kDetail), kGds, kNetReadError},
+                 DatabaseError::Kind::ConnectionLost},
+        KindCase{"WriteFailedAfterACountedString",
+                 {kGds, kRandom, kCString, 3, ISC_STATUS(kDetail), kGds, kNetWriteError},
+                 DatabaseError::Kind::ConnectionLost},
+        KindCase{"ConnectionLost", {kGds, kLostConnection}, DatabaseError::Kind::ConnectionLost},
+        KindCase{
+            "ConnectionShutDown", {kGds, kAttachmentShutDown}, DatabaseError::Kind::ConnectionLost},
+        KindCase{
+            "Deadlock",
+            {kGds, kDeadlock, kGds, kUpdateConflict, kGds, kConcurrentTransaction, kNumber, 68},
+            DatabaseError::Kind::LockConflict},
+        KindCase{"LockTimeout",
+                 {kGds, kLockTimeout, kGds, kDeadlock},
+                 DatabaseError::Kind::LockConflict},
+        KindCase{"UniqueKey", {kGds, kUniqueKey}, DatabaseError::Kind::Other},
+        // A warning that follows an error is no part of it.
+        KindCase{"WarningIsNoError",
+                 {kGds, kUniqueKey, kWarning, kNetReadError},
+                 DatabaseError::Kind::Other}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.name; });
 
 }  // namespace

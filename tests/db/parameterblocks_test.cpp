@@ -9,7 +9,8 @@ namespace {
 // The byte values of the client library's ibase.h, written out so that a test
 // sees the block the server receives.
 constexpr char kTpbVersion3 = 3, kConsistency = 1, kConcurrency = 2, kWait = 6, kNowait = 7,
-               kRead = 8, kWrite = 9, kReadCommitted = 15, kRecVersion = 17, kNoRecVersion = 18;
+               kRead = 8, kWrite = 9, kReadCommitted = 15, kRecVersion = 17, kNoRecVersion = 18,
+               kLockTimeout = 21;
 constexpr char kDpbVersion1 = 1, kUserName = 28, kPassword = 29, kLcCtype = 48, kSqlRoleName = 60;
 
 QByteArray bytes(std::initializer_list<char> values) {
@@ -48,8 +49,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "isc_tpb_concurrency", "isc_tpb_consistency"},
                 bytes({kTpbVersion3, kWrite, kNowait, kRecVersion, kNoRecVersion, kConcurrency,
                        kConsistency})},
-        TpbCase{"CaseAndBlanksDoNotMatter", {" ISC_TPB_READ "}, bytes({kTpbVersion3, kRead})}),
+        TpbCase{"CaseAndBlanksDoNotMatter", {" ISC_TPB_READ "}, bytes({kTpbVersion3, kRead})},
+        // The seconds as a four-byte little-endian number after its length.
+        TpbCase{"LockTimeout",
+                {"isc_tpb_wait", "isc_tpb_lock_timeout=5"},
+                bytes({kTpbVersion3, kWait, kLockTimeout, 4, 5, 0, 0, 0})},
+        TpbCase{"LockTimeoutAboveOneByte",
+                {"ISC_TPB_LOCK_TIMEOUT = 300"},
+                bytes({kTpbVersion3, kLockTimeout, 4, 44, 1, 0, 0})}),
     [](const ::testing::TestParamInfo<TpbCase>& info) { return info.param.name; });
+
+// A wait of no time, or one that is no number, is a fault of the program, not the server's.
+TEST(TransactionParameters, ALockTimeoutThatIsNoPositiveNumberIsRefused) {
+    for (const char* entry : {"isc_tpb_lock_timeout=0", "isc_tpb_lock_timeout=-3",
+                              "isc_tpb_lock_timeout=pięć", "isc_tpb_lock_timeout="}) {
+        SCOPED_TRACE(entry);
+        EXPECT_THROW(transactionParameterBlock({QString::fromUtf8(entry)}), DatabaseUsageError);
+    }
+}
 
 TEST(TransactionParameters, UnknownNameIsRefusedByName) {
     try {

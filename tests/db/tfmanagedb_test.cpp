@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,8 +133,11 @@ TEST_P(ManageDbValidation, RefusesIncompleteInputWithTheFocusInTheField) {
         EXPECT_EQ(messages.shown()[0].text, c.message);
         EXPECT_EQ(window.focusWidget() ? window.focusWidget()->objectName() : QString(),
                   prefix + c.focus);
+        // Refused before anything was made.
+        EXPECT_FALSE(QFileInfo::exists(where)) << where.toStdString();
     }
     EXPECT_TRUE(stored.isEmpty());
+    EXPECT_TRUE(connected.isEmpty() || c.message.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,6 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"BlankUserPasses", "%1/brak/x.fdb", "  ", "x", {}, "User"},
         ValidationCase{"EmptyPassword", "%1/x.fdb", "SYSDBA", "",
                        "Nie podano hasła do bazy danych (domyślnie lanternox). Popraw pole.",
+                       "Password"},
+        // The options file holds Windows-1250 only: a folder it cannot name is refused
+        // before a file is made that the configuration could never point to.
+        ValidationCase{"FolderOutsideTheCodePage", QStringLiteral("%1/Дом/x.fdb"), "SYSDBA", "x",
+                       TfManageDB::kUnstorableLocationMessage.arg(QStringLiteral("Дом")), "Name"},
+        ValidationCase{"ServerPathOutsideTheCodePage", QStringLiteral("localhost:/srv/Дом.fdb"),
+                       "SYSDBA", "x",
+                       TfManageDB::kUnstorableLocationMessage.arg(QStringLiteral("Дом")), "Name"},
+        // The client library would send them in the locale's encoding, which the server
+        // never matches: refused at once instead of "cannot connect" later.
+        ValidationCase{"PasswordWithPolishLetters", "%1/x.fdb", "SYSDBA", QStringLiteral("zażółć"),
+                       TfManageDB::kNonAsciiPasswordMessage, "Password"},
+        ValidationCase{"ServerPasswordWithPolishLetters", "localhost:/srv/x.fdb", "SYSDBA",
+                       QStringLiteral("hasło"), TfManageDB::kNonAsciiPasswordMessage, "Password"},
+        ValidationCase{"UserWithPolishLetters", "%1/x.fdb", QStringLiteral("Łukasz"), "x",
+                       TfManageDB::kNonAsciiUserMessage, "User"},
+        ValidationCase{"PlainAsciiPunctuationPasses",
+                       "%1/brak/x.fdb",
+                       "SYSDBA",
+                       "l@nt3rn0x!#$%&*()-_=+[]{};:,.<>/?~",
+                       {},
                        "Password"}));
 
 TEST_F(ManageDbTest, QuickCreateMakesAProgramDatabaseInTheDataFolderAndUsesIt) {
@@ -174,6 +199,27 @@ TEST_F(ManageDbTest, QuickCreateMakesAProgramDatabaseInTheDataFolderAndUsesIt) {
     const QStringList log = appData.errorLogLines();
     ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(log.last().mid(21), "[0000172004]  new database: " + settings.location);
+}
+
+// A database whose configuration cannot be stored would be found by nobody: it goes
+// again, and the user is told so, with the window still open for another try.
+TEST_F(ManageDbTest, ANewDatabaseWhoseConfigurationCannotBeStoredIsDropped) {
+    wired.storeSucceeds = false;
+    const QString location = appData.dataFolder() + QStringLiteral("/database/baza.fdb");
+    window.show();
+    ScriptedMessages messages;
+    setField("crName", location);
+    setField("crUser", "SYSDBA");
+    setField("crPassword", "lanternox");
+    window.create();
+
+    ASSERT_EQ(messages.shown().size(), 1) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Błąd"));
+    EXPECT_EQ(messages.shown()[0].text, TfManageDB::kNewDatabaseDroppedMessage.arg(location));
+    EXPECT_FALSE(QFileInfo::exists(location));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(connected.isEmpty());
+    EXPECT_TRUE(settings.location.isEmpty());
 }
 
 TEST_F(ManageDbTest, CreatingOverAnExistingFileSaysItProbablyExists) {

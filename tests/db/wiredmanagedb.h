@@ -18,6 +18,8 @@ struct WiredManageDB {
     TempAppData appData;
     DatabaseSettings settings;
     QList<DatabaseSettings> stored;
+    // Whether storing the configuration goes through.
+    bool storeSucceeds = true;
     QList<DatabaseSettings> connected;
     TfManageDB window;
 
@@ -25,7 +27,10 @@ struct WiredManageDB {
         errorlog::setDataFolder(appData.dataFolder());
         window.setDataFolder(appData.dataFolder());
         window.setSettings(&settings);
-        window.setStoreConfiguration([this](const DatabaseSettings& s) { stored.append(s); });
+        window.setStoreConfiguration([this](const DatabaseSettings& s) {
+            stored.append(s);
+            return storeSucceeds;
+        });
         window.setConnectDataModule([this](const DatabaseSettings& s) {
             connected.append(s);
             TFIBDatabase probe;

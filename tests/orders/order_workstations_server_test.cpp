@@ -1,6 +1,7 @@
 // Two workstations adding orders at the same moment through the server: each order gets
-// a number of its own, the later save is refused with the editor's message and saved
-// again with the next number, and the counter ends where the two numbers leave it.
+// a number of its own, the later save waits for the counter and takes the next number,
+// a counter held too long is told in the program's own words with the editor kept, and
+// the counter ends where the two numbers leave it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include "databaseerror.h"
 #include "errorlog.h"
 #include "modalwindows.h"
+#include "newordersave.h"
 #include "orderoperations.h"
 #include "scriptedmessages.h"
 #include "servertest.h"
@@ -40,7 +42,7 @@ protected:
         errorlog::setDataFolder(appData.dataFolder());
         fresh = std::make_unique<ServerDatabase>();
         dataModule.setDisplayFormat({QLatin1Char('-'), QStringLiteral(",")});
-        ASSERT_TRUE(connect(dataModule));
+        ASSERT_TRUE(connectModule(dataModule));
         numbering.setDataModule(&dataModule);
         ASSERT_TRUE(dataModule.writeSystemValue(TAutoNumber::kKind, "NUMER", "4"));
         ASSERT_TRUE(dataModule.writeSystemValue(TAutoNumber::kKind, "OSTMR", "201003"));
@@ -60,7 +62,8 @@ protected:
         errorlog::setDataFolder(QString());
     }
 
-    bool connect(TmyDataBase& module) {
+public:
+    bool connectModule(TmyDataBase& module) {
         return module.connect(fresh->location(), QString::fromLatin1(FreshDatabase::kUser),
                               QString::fromLatin1(FreshDatabase::kPassword));
     }
@@ -93,6 +96,7 @@ protected:
         });
     }
 
+protected:
     std::function<void()> onEnter = [] {};
     TempAppData appData;
     ScriptedMessages messages;
@@ -107,18 +111,32 @@ protected:
     std::unique_ptr<OrderOperations> operations;
 };
 
-// The other workstation has taken 5/03/2010 and written its order, not yet committed,
-// when this one saves with the same number shown. This save waits for the other one,
-// is refused once it commits, and the editor comes back with the next number and the
-// name the user typed; saved again, it takes 6/03/2010.
-TEST_F(OrderWorkstations, TheLaterSaveIsRefusedAndTakesTheNextNumber) {
-    std::atomic<bool> holding = false;
+// A second workstation that takes 5/03/2010 and writes its order, and keeps both
+// uncommitted until this workstation is well inside its own save and then holdMs more.
+class OtherWorkstation {
+public:
+    OtherWorkstation(OrderWorkstations& test, int holdMs) : m_test(test) {
+        m_thread.reset(QThread::create([this, holdMs] { run(holdMs); }));
+        m_thread->start();
+    }
+    ~OtherWorkstation() {
+        savingHere = true;
+        m_thread->wait(QDeadlineTimer(20000));
+    }
+    // Holding the counter, or failed (error() says why).
+    bool holds() {
+        return QTest::qWaitFor([this] { return holding.load(); }, 10000);
+    }
+    QString error() const { return m_error; }
+    bool finished() { return m_thread->wait(QDeadlineTimer(20000)); }
+
     std::atomic<bool> savingHere = false;
-    QString otherError;
-    std::unique_ptr<QThread> other(QThread::create([&] {
+
+private:
+    void run(int holdMs) {
         TmyDataBase module;
-        if (!connect(module)) {
-            otherError = QStringLiteral("not connected");
+        if (!m_test.connectModule(module)) {
+            m_error = QStringLiteral("not connected");
             holding = true;
             return;
         }
@@ -140,47 +158,78 @@ TEST_F(OrderWorkstations, TheLaterSaveIsRefusedAndTakesTheNextNumber) {
             // Until this workstation is well inside its own save; should it never get
             // there, the commit below still frees it and the test fails on its numbers.
             static_cast<void>(QTest::qWaitFor([&] { return savingHere.load(); }, 10000));
-            QThread::msleep(1000);
+            QThread::msleep(holdMs);
             module.DBFTransaction.commit();
         } catch (const DatabaseError& e) {
-            otherError = e.text();
+            m_error = e.text();
             holding = true;
         }
-    }));
-    other->start();
-    struct Join {
-        QThread& thread;
-        std::atomic<bool>& release;
-        ~Join() {
-            release = true;
-            thread.wait(QDeadlineTimer(20000));
-        }
-    } join{*other, savingHere};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holding.load(); }, 10000));
-    ASSERT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+    }
+
+    OrderWorkstations& m_test;
+    std::unique_ptr<QThread> m_thread;
+    std::atomic<bool> holding = false;
+    QString m_error;
+};
+
+// The other workstation holds the counter for a second while this one saves with the
+// same number shown. This save waits for it and, once it commits, takes the next number
+// without troubling the user.
+TEST_F(OrderWorkstations, TheLaterSaveWaitsAndTakesTheNextNumber) {
+    OtherWorkstation other(*this, 1000);
+    ASSERT_TRUE(other.holds());
+    ASSERT_TRUE(other.error().isEmpty()) << other.error().toStdString();
 
     onEnter = [&] {
         EXPECT_EQ(editor->number(), QStringLiteral("5/03/2010"));
-        savingHere = true;
+        other.savingHere = true;
     };
     saveInEditor("Ulotki", [this](QWidget*) {
-        EXPECT_EQ(editor->number(), QStringLiteral("6/03/2010"));
-        EXPECT_EQ(editor->findChild<QComboBox*>("fNAZWA")->currentText(), "Ulotki");
         // The new order opens again on its positions; closing it ends the add.
-        whenModalShows([this](QWidget*) { editor->reject(); });
+        EXPECT_EQ(editor->number(), QStringLiteral("6/03/2010"));
+        editor->reject();
+    });
+    operations->AddOrder();
+    ASSERT_TRUE(other.finished());
+
+    EXPECT_FALSE(watchdog.fired);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(numbers(), (QStringList{"5/03/2010", "6/03/2010"}));
+    EXPECT_EQ(dataModule.readSystemValue(TAutoNumber::kKind, "NUMER"), QStringLiteral("6"));
+}
+
+// The other workstation keeps the counter longer than a save waits. The save gives up
+// with the program's own words, not the server's, and the editor comes back with what
+// the user typed; saved again once the counter is free, it takes the next number.
+TEST_F(OrderWorkstations, ACounterHeldLongerThanTheWaitIsToldAndTheEditorKeepsTheOrder) {
+    OtherWorkstation other(*this, (NewOrderSave::kCounterWaitSeconds + 2) * 1000);
+    ASSERT_TRUE(other.holds());
+    ASSERT_TRUE(other.error().isEmpty()) << other.error().toStdString();
+
+    onEnter = [&] { other.savingHere = true; };
+    saveInEditor("Ulotki", [this, &other](QWidget*) {
+        EXPECT_EQ(editor->findChild<QComboBox*>("fNAZWA")->currentText(), "Ulotki");
+        EXPECT_EQ(editor->record().zleceniodawca, 3);
+        ASSERT_TRUE(other.finished());
+        whenModalShows([this](QWidget*) {
+            EXPECT_EQ(editor->number(), QStringLiteral("6/03/2010"));
+            editor->reject();
+        });
         QTest::keyClick(editor->findChild<QLineEdit*>("fNRZLECENIA"), Qt::Key_Return);
     });
     operations->AddOrder();
-    other->wait(QDeadlineTimer(20000));
 
     EXPECT_FALSE(watchdog.fired);
     ASSERT_EQ(messages.shown().size(), 1) << messages.texts().join(" | ").toStdString();
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Uwaga"));
-    EXPECT_TRUE(messages.shown()[0].text.startsWith(
-        "Istnieje już zlecenie o wygenerowanym/podanym numerze: 5/03/2010."))
-        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(messages.shown()[0].text,
+              OrderOperations::kCounterBusyMessage.arg(NewOrderSave::kCounterWaitSeconds));
     EXPECT_EQ(numbers(), (QStringList{"5/03/2010", "6/03/2010"}));
     EXPECT_EQ(dataModule.readSystemValue(TAutoNumber::kKind, "NUMER"), QStringLiteral("6"));
+    // Support finds the server's own words in the log.
+    const QStringList log = appData.errorLogLines().filter("[0000141615]");
+    ASSERT_EQ(log.size(), 1) << appData.errorLogLines().join('\n').toStdString();
+    EXPECT_TRUE(log[0].contains("[0000141615]  SQLCODE: ")) << log[0].toStdString();
 }
 
 }  // namespace

@@ -90,9 +90,13 @@ TEST_F(ErrorLog, ALockedLogIsSkippedSilently) {
     EXPECT_EQ(script.shown().size(), 1);
 }
 
+// Nor the information: support still reads which folder a message named.
 TEST_F(ErrorLog, CharactersOutsideTheCodePageDoNotCostTheLine) {
     errorlog::writeLine(QStringLiteral("plik ☃.txt"));
-    EXPECT_EQ(appData.errorLogLines().value(0).mid(21), QStringLiteral("plik ?.txt"));
+    errorlog::writeLine(QStringLiteral("new database: /home/Дом/zażółć.fdb"));
+    EXPECT_EQ(appData.errorLogLines().value(0).mid(21), QStringLiteral("plik <U+2603>.txt"));
+    EXPECT_EQ(appData.errorLogLines().value(1).mid(21),
+              QStringLiteral("new database: /home/<U+0414><U+043E><U+043C>/zażółć.fdb"));
 }
 
 }  // namespace

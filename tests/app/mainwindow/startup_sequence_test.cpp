@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -145,6 +146,34 @@ TEST_P(FailedConnection, IsToldThenTheDatabaseWindowThenTheClosingMessage) {
 INSTANTIATE_TEST_SUITE_P(Locations, FailedConnection,
                          ::testing::Values("<data>/database/brak.fdb",
                                            "127.0.0.1/3059:/tmp/brak.fdb"));
+
+// An options file damaged into something that is not text names no database; the
+// administrator learns why the database window appeared, once, in the log and in the
+// window itself.
+TEST_F(StartupSequence, AnOptionsFileThatIsNotTextIsToldOnceInTheLogAndTheDatabaseWindow) {
+    QFile options(optionsFilePath(appData.dataFolder()));
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write(QByteArray("[DATABASE]\r\nlokalizacja=\x00\x01\x02\xff\x00", 29));
+    options.close();
+    makeWindows();
+    QString notice;
+    whenModalShows([&](QWidget* window) {
+        ASSERT_EQ(window, &windows->manageDB);
+        auto* label = window->findChild<QLabel*>(QStringLiteral("configurationNotice"));
+        ASSERT_NE(label, nullptr);
+        if (label->isVisible()) notice = label->text();
+        window->close();
+    });
+    EXPECT_FALSE(windows->startup.run());
+
+    EXPECT_TRUE(notice.contains(QStringLiteral("nie jest plikiem tekstowym")))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Quilvane.ini"))) << notice.toStdString();
+    const QStringList log = appData.errorLogLines().filter(QStringLiteral("[0000101747]"));
+    ASSERT_EQ(log.size(), 1) << appData.errorLogLines().join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].endsWith(notice)) << log[0].toStdString();
+    EXPECT_EQ(messages.texts(), QStringList{kNoDatabase});
+}
 
 TEST_F(StartupSequence, ADatabaseChosenInTheDatabaseWindowIsConnectedAndTheLoginFollows) {
     QFile::remove(optionsFilePath(appData.dataFolder()));
