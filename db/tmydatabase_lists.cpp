@@ -65,8 +65,13 @@ QStringList TmyDataBase::listLines(TFIBDataSet& dataSet, const ListDefinition& d
     putLine(lines, definition.onlyActiveLine,
             m_onlyActive ? QStringLiteral("AND AKT=\"T\"") : QString());
     putLine(lines, definition.sortLine, state.sortColumn);
+    // Without the key a sort by a column with repeated values would leave rows of equal
+    // values in whatever order the server reads them, changing between refreshes.
+    const QString direction = state.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
     putLine(lines, definition.directionLine,
-            state.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+            definition.keyField.isEmpty()
+                ? direction
+                : QStringLiteral("%1, %2 %1").arg(direction, definition.keyField));
     return lines;
 }
 
