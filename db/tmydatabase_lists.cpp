@@ -1,4 +1,5 @@
 #include "databaseaction.h"
+#include "keyedlist.h"
 #include "schema.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
@@ -77,7 +78,7 @@ QStringList TmyDataBase::listLines(TFIBDataSet& dataSet, const ListDefinition& d
 
 bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definition,
                            QStringList lines, const std::function<void()>& setParameters,
-                           qint64 errorCode) {
+                           qint64 errorCode, const KeyedStatements* byKey) {
     return runDatabaseAction({.code = errorCode, .cleanup = [&] { dataSet.close(); }}, [&] {
         dataSet.close();
         // An unchanged text keeps its prepared statement.
@@ -85,7 +86,10 @@ bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definitio
         if (setParameters) setParameters();
         // Before opening, so that a grid's first look at the rows shows them formatted.
         installDisplayHooks(dataSet, definition.displayHooks, m_displayFormat);
-        dataSet.open();
+        if (byKey)
+            dataSet.openByKey(byKey->order, byKey->rows, byKey->keyField, byKey->descending);
+        else
+            dataSet.open();
     });
 }
 
@@ -95,8 +99,14 @@ bool TmyDataBase::refreshList(ListId id) {
 
 bool TmyDataBase::refreshList(TFIBDataSet& dataSet, const ListDefinition& definition,
                               const TqueryParam& state) {
-    return openList(dataSet, definition, listLines(dataSet, definition, state), {},
-                    definition.errorCode);
+    const QStringList lines = listLines(dataSet, definition, state);
+    // A sort by a column without an index would have the server sort every joined
+    // row at its full width before the first screen; the keys sort narrow.
+    const std::optional<KeyedStatements> byKey =
+        m_readByKey ? keyedStatements(definition, lines, state.sortColumn, state.ascending)
+                    : std::nullopt;
+    return openList(dataSet, definition, lines, {}, definition.errorCode,
+                    byKey ? &*byKey : nullptr);
 }
 
 bool TmyDataBase::refreshEmployeesFor(const QString& nrewid) {

@@ -145,7 +145,8 @@ TEST_F(KeyedLists, EverySortOfTheLongListsShowsThePlainListsRowsInItsOrder) {
                     state.ascending = ascending;
                     dataModule.setOnlyActive(filter.onlyActive);
                     DataSetTableModel model(&list);
-                    ASSERT_TRUE(dataModule.refreshList(id));
+                    ASSERT_TRUE(dataModule.refreshList(id))
+                        << messages.texts().join(" | ").toStdString();
                     const QList<QStringList> shown = gridRows(model);
                     const QList<QStringList> plain =
                         plainRows(definition, state, filter.onlyActive);
@@ -157,6 +158,99 @@ TEST_F(KeyedLists, EverySortOfTheLongListsShowsThePlainListsRowsInItsOrder) {
         dataModule.setOnlyActive(false);
         expectNoReport();
     }
+}
+
+TEST_F(KeyedLists, ASortByAnAmountOrAJoinedTextReadsByKeyAndAnAmbiguousNameAsAPlainList) {
+    struct Case {
+        ListId list;
+        const char* column;
+        bool byKey;
+    };
+    const QList<Case> cases = {{ListId::Zlecenia, "ZBRUTTO", true},
+                               {ListId::Zlecenia, "O_ZLECENIODAWCA", true},
+                               {ListId::Zlecenia, "O_OPIEKUN", true},
+                               {ListId::Firms, "NAZWA", true},
+                               {ListId::TerminarzGlobalny, "NRZLECENIA", true},
+                               // Both TERMINY and ZLECENIA have it.
+                               {ListId::TerminarzGlobalny, "IDZLECENIA", false},
+                               // A grid column that is no column of the select list.
+                               {ListId::Zlecenia, "VAT", false},
+                               {ListId::Uslugi, "NAZWA", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        dataModule.queryParam(c.list).sortColumn = c.column;
+        ASSERT_TRUE(dataModule.refreshList(c.list)) << messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(dataModule.listDataSet(c.list).readsByKey(), c.byKey);
+    }
+}
+
+// Many orders of equal amounts, so that only the keys put them in order.
+class ManyKeyedOrders : public DataModuleTest {
+protected:
+    static constexpr int kOrders = 2000;
+    void SetUp() override {
+        DataModuleTest::SetUp();
+        run(listRows());
+        run({QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN "
+                            "WHILE (I > 100) DO BEGIN "
+                            "INSERT INTO ZLECENIA (IDZLECENIA, LP, ZLECENIODAWCA, NRZLECENIA, NAZWA, "
+                            "UWAGI, STATU, CZYZAPLACONO, NETTO, VAT, BRUTTO) VALUES (:I, 1, 3, :I || '/01/2011', "
+                            "'Zlecenie ' || :I, 'Uwagi do zlecenia ' || :I, 4, 'N', 10, 2.3, "
+                            "MOD(:I, 7)); I = I - 1; END END")
+                 .arg(100 + kOrders)});
+    }
+};
+
+TEST_F(ManyKeyedOrders, RowsNotShownAreNotHeldAndEveryRowReadsBack) {
+    TqueryParam& state = dataModule.queryParam(ListId::Zlecenia);
+    state.sortColumn = "ZBRUTTO";
+    state.ascending = false;
+    TFIBDataSet& list = dataModule.listDataSet(ListId::Zlecenia);
+    ASSERT_TRUE(dataModule.refreshList(ListId::Zlecenia));
+    ASSERT_TRUE(list.readsByKey());
+    // The first screen and the rest of its run of equal amounts, not the whole list.
+    EXPECT_LT(list.recordCount(), kOrders / 4);
+
+    DataSetTableModel model(&list);
+    const QList<QStringList> shown = gridRows(model);
+    ASSERT_EQ(shown.size(), kOrders + 4);
+    // The keys of every row and a few chunks of rows, not every order's texts.
+    TFIBDataSet whole(&dataModule.FBDataBase, &dataModule.FBTransaction);
+    whole.setSelectSql(list.selectSql());
+    whole.open();
+    whole.fetchAll();
+    ASSERT_EQ(whole.recordCount(), kOrders + 4);
+    EXPECT_LT(list.rowBytes(), whole.rowBytes() / 3);
+    const int number = list.fieldIndex("NRZLECENIA");
+    const int amount = list.fieldIndex("ZBRUTTO");
+    // The four orders of the fixture come first (123.00 to 12.30), then 6.00 from the
+    // highest key down, and 0.00 ends with the lowest key.
+    EXPECT_EQ(shown.first()[number], "2/03/2010");
+    EXPECT_EQ(shown[4][number], "2099/01/2011");
+    EXPECT_EQ(shown[4][amount], "6,00");
+    EXPECT_EQ(shown[5][number], "2092/01/2011");
+    EXPECT_EQ(shown.last()[number], "105/01/2011");
+}
+
+TEST_F(ManyKeyedOrders, AnOrderAddedOrDeletedOnAnotherWorkstationShowsAfterARefresh) {
+    dataModule.queryParam(ListId::Zlecenia).sortColumn = "ZBRUTTO";
+    TFIBDataSet& list = dataModule.listDataSet(ListId::Zlecenia);
+    ASSERT_TRUE(dataModule.refreshList(ListId::Zlecenia));
+    DataSetTableModel model(&list);
+    ASSERT_EQ(gridRows(model).size(), kOrders + 4);
+
+    TFIBDatabase other;
+    fresh.connect(other);
+    runCommitted(other, {"DELETE FROM ZLECENIA WHERE IDZLECENIA = 150",
+                         "INSERT INTO ZLECENIA (IDZLECENIA, LP, ZLECENIODAWCA, NRZLECENIA, "
+                         "NAZWA, STATU, CZYZAPLACONO, NETTO, VAT, BRUTTO) VALUES (5000, 1, 4, '1/02/2011', "
+                         "'Nowe', 4, 'N', 0, 0, -1)"});
+    ASSERT_TRUE(dataModule.refreshList(ListId::Zlecenia));
+    const QList<QStringList> shown = gridRows(model);
+    ASSERT_EQ(shown.size(), kOrders + 4);
+    const int key = list.fieldIndex("IDZLECENIA");
+    EXPECT_EQ(shown.first()[key], "5000");
+    for (const QStringList& row : shown) EXPECT_NE(row[key], "150");
 }
 
 }  // namespace
