@@ -165,12 +165,15 @@ std::optional<KeyedStatements> keyedStatements(const ListDefinition& definition,
 
     const QString direction = ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
     KeyedStatements statements;
-    statements.order << QStringLiteral("SELECT %1, %2").arg(definition.keyField, sortExpression)
+    // The key under a name of its own, so that a sort by the key's column is no
+    // ambiguous name; the sort by the expression itself lets the server walk an index.
+    statements.order << QStringLiteral("SELECT %1 AS LIST_KEY, %2")
+                            .arg(definition.keyField, sortExpression)
                      << base;
     for (int i = 0; i < joins.size(); ++i)
         if (kept[i]) statements.order << joins[i].text;
     statements.order << filters;
-    statements.order << QStringLiteral("ORDER BY 2 %1").arg(direction);
+    statements.order << QStringLiteral("ORDER BY %1 %2").arg(sortExpression, direction);
 
     QStringList keys;
     for (int slot = 0; slot < KeyedRows::kChunk; ++slot) keys << QStringLiteral(":K%1").arg(slot);
