@@ -178,8 +178,9 @@ std::optional<KeyedStatements> keyedStatements(const ListDefinition& definition,
     QStringList keys;
     for (int slot = 0; slot < KeyedRows::kChunk; ++slot) keys << QStringLiteral(":K%1").arg(slot);
     statements.rows = lines.mid(0, orderBy);
+    // Without the list's ORDER BY: the rows of a chunk find their places by key, and
+    // the server would sort them at the full width of every column.
     statements.rows << QStringLiteral("AND %1 IN (%2)").arg(definition.keyField, keys.join(u','));
-    statements.rows << lines.mid(orderBy);
     statements.keyField = keyName;
     statements.descending = !ascending;
     return statements;

@@ -13,7 +13,7 @@ struct KeyedStatements {
     // to the tables the sort and the filters name, ordered by the sort value alone, so
     // that the server can walk an index of it.
     QStringList order;
-    // The list's own text with "AND <key> IN (:K0, ..., :K31)" before its ORDER BY.
+    // The list's own text up to its ORDER BY, with "AND <key> IN (:K0, ..., :K31)".
     QStringList rows;
     QString keyField;  // the key's name among the list's columns
     bool descending = false;
