@@ -7,7 +7,7 @@
 // opening and saving an order, the deadline check and the start page's summary; with
 // --upgrade once more after the login's database upgrade has run on the file.
 //
-//   order_list_bench DATABASE [--repeat N] [--work-only] [--upgrade]
+//   order_list_bench DATABASE [--repeat N] [--work-only] [--upgrade] [--beside]
 //                                            (DATABASE made by make_bench_database)
 
 #include <QApplication>
@@ -70,7 +70,10 @@ int main(int argc, char** argv) {
         QStringLiteral("upgrade"),
         QStringLiteral("Runs the login's database upgrade on the file between two measurements "
                        "of the database work. The file stays upgraded."));
-    parser.addOptions({repeat, workOnly, upgrade});
+    const QCommandLineOption beside(
+        QStringLiteral("beside"),
+        QStringLiteral("Also times the list read whole, as before lists were read by key."));
+    parser.addOptions({repeat, workOnly, upgrade, beside});
     parser.process(app);
     const int repeats = parser.value(repeat).toInt();
     if (parser.positionalArguments().size() != 1 || repeats < 1) parser.showHelp(2);
@@ -86,8 +89,11 @@ int main(int argc, char** argv) {
     QString error;
     Checks checks;
     if (!parser.isSet(workOnly)) {
-        QList<SortRun> runs = measureOrderList(path, kSortColumns, repeats, &error);
-        if (runs.isEmpty() || messages.count() > 0) {
+        QList<SortRun> runs = measureOrderList(path, kSortColumns, repeats, true, &error);
+        const QList<SortRun> whole =
+            parser.isSet(beside) ? measureOrderList(path, kSortColumns, repeats, false, &error)
+                                 : QList<SortRun>();
+        if (runs.isEmpty() || messages.count() > 0 || (parser.isSet(beside) && whole.isEmpty())) {
             err << error << '\n';
             return 1;
         }
@@ -108,6 +114,12 @@ int main(int argc, char** argv) {
         printHeading(out);
         for (const SortRun& run : runs) printSortRun(out, run, orders, checks);
         printChecks(out, checks);
+        if (!whole.isEmpty()) {
+            out << "\nthe same list read whole, as before it was read by key:\n";
+            Checks before;
+            printHeading(out);
+            for (const SortRun& run : whole) printSortRun(out, run, orders, before);
+        }
         out.flush();
     }
 

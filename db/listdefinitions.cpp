@@ -35,7 +35,8 @@ ListDefinition employees() {
             38,
             QStringLiteral("NAZWISKO"),
             {},
-            9001};
+            9001,
+            QStringLiteral("NREWID")};
 }
 
 // The own company (IDFIRMY 1) is read through this text with line 7 changed to
@@ -56,7 +57,9 @@ ListDefinition firms() {
             17,
             QStringLiteral("NAZWA"),
             {{QStringLiteral("NIEUCZCIWY"), DisplayKind::DishonestFlag}},
-            231243};
+            231243,
+            QStringLiteral("F.IDFIRMY"),
+            true};
 }
 
 ListDefinition terminy() {
@@ -76,7 +79,8 @@ ListDefinition terminy() {
             21,
             QStringLiteral("DATATERMINU"),
             {{QStringLiteral("DATATERMINU"), DisplayKind::Date}},
-            181306};
+            181306,
+            QStringLiteral("T.IDTERMINY")};
 }
 
 // IDZLECENIA is named without an alias although TERMINY and ZLECENIA both have it.
@@ -102,7 +106,9 @@ ListDefinition terminarzGlobalny() {
             23,
             QStringLiteral("DATATERMINU"),
             {{QStringLiteral("DATATERMINU"), DisplayKind::Date}},
-            191048};
+            191048,
+            QStringLiteral("T.IDTERMINY"),
+            true};
 }
 
 ListDefinition uslugi() {
@@ -127,7 +133,8 @@ ListDefinition uslugi() {
              {QStringLiteral("BRUTTO"), DisplayKind::Amount},
              {QStringLiteral("ILOSC"), DisplayKind::Amount},
              {QStringLiteral("PRZYPOMNIJ"), DisplayKind::Amount}},
-            241856};
+            241856,
+            QStringLiteral("U.IDUSLUGI")};
 }
 
 // IDUSLUGI is named without an alias although ZLECENIA and USLUGI both have it;
@@ -170,7 +177,9 @@ ListDefinition zlecenia() {
          {QStringLiteral("ZVAT"), DisplayKind::Amount},
          {QStringLiteral("ZBRUTTO"), DisplayKind::Amount},
          {QStringLiteral("DOZAPLATY"), DisplayKind::Amount}},
-        111750};
+        111750,
+        QStringLiteral("Z.IDZLECENIA"),
+        true};
 }
 
 // IDUSLUGI is ambiguous here as in the order list (POZYCJE and USLUGI); the server
@@ -204,7 +213,8 @@ ListDefinition pozycje() {
              {QStringLiteral("PVAT"), DisplayKind::Amount},
              {QStringLiteral("PBRUTTO"), DisplayKind::Amount},
              {QStringLiteral("PILOSC"), DisplayKind::Amount}},
-            181738};
+            181738,
+            QStringLiteral("P.IDPOZYCJE")};
 }
 
 ListDefinition historia() {
@@ -227,7 +237,8 @@ ListDefinition historia() {
         22,
         QStringLiteral("DATACZYNNOSCI"),
         {{QStringLiteral("DATACZYNNOSCI"), DisplayKind::Date}},
-        181906};
+        181906,
+        QStringLiteral("H.IDHISTORIA")};
 }
 
 const QList<ListDefinition>& definitions() {

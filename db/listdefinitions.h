@@ -33,6 +33,12 @@ struct ListDefinition {
     QString initialSortColumn;
     QList<DisplayHookDefinition> displayHooks;
     int errorCode = 0;          // reported when refreshing the list fails
+    // The row's key as the list's text names it ("Z.IDZLECENIA"): rows of equal sort
+    // values follow in the order of their keys.
+    QString keyField;
+    // Long lists: the order of the rows is read as keys and the rows by key, a screen
+    // at a time, rather than every joined row being sorted on the server.
+    bool readByKey = false;
 };
 
 const ListDefinition& listDefinition(ListId id);

@@ -19,6 +19,8 @@
 // The sort and filter state of one list, kept for the run: the list's own
 // operations write the filter fragments, each empty or a condition beginning with
 // "AND", and the data module puts them into the fixed lines of the select text.
+struct KeyedStatements;
+
 struct TqueryParam {
     QStringList fragments;
     QString sortColumn;
@@ -73,6 +75,9 @@ public:
     TFIBDataSet& listDataSet(ListId id);
     TqueryParam& queryParam(ListId id);
     bool onlyActive() const { return m_onlyActive; }
+    // On by default: the long lists read their order as keys (keyedlist.h). Off, every
+    // list is read whole as its text stands, which is what the benchmarks compare with.
+    void setReadByKey(bool on) { m_readByKey = on; }
     void setOnlyActive(bool on) { m_onlyActive = on; }
     ContractorFilter firmsFilter;
 
@@ -213,7 +218,8 @@ public:
 private:
     TFIBDataSet& makeDataSet(TFIBDataSet& dataSet, const QString& name);
     bool openList(TFIBDataSet& dataSet, const ListDefinition& definition, QStringList lines,
-                  const std::function<void()>& setParameters, qint64 errorCode);
+                  const std::function<void()>& setParameters, qint64 errorCode,
+                  const KeyedStatements* byKey = nullptr);
     QStringList listLines(TFIBDataSet& dataSet, const ListDefinition& definition,
                           const TqueryParam& state) const;
     template <typename Matches>
@@ -227,4 +233,5 @@ private:
     QHash<ListId, TFIBDataSet*> m_lists;
     QHash<ListId, TqueryParam> m_listState;
     bool m_onlyActive = false;
+    bool m_readByKey = true;
 };

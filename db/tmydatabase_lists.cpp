@@ -1,4 +1,5 @@
 #include "databaseaction.h"
+#include "keyedlist.h"
 #include "schema.h"
 #include "tmydatabase.h"
 #include "tmydatabase_support.h"
@@ -65,14 +66,19 @@ QStringList TmyDataBase::listLines(TFIBDataSet& dataSet, const ListDefinition& d
     putLine(lines, definition.onlyActiveLine,
             m_onlyActive ? QStringLiteral("AND AKT=\"T\"") : QString());
     putLine(lines, definition.sortLine, state.sortColumn);
+    // Without the key a sort by a column with repeated values would leave rows of equal
+    // values in whatever order the server reads them, changing between refreshes.
+    const QString direction = state.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
     putLine(lines, definition.directionLine,
-            state.ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+            definition.keyField.isEmpty()
+                ? direction
+                : QStringLiteral("%1, %2 %1").arg(direction, definition.keyField));
     return lines;
 }
 
 bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definition,
                            QStringList lines, const std::function<void()>& setParameters,
-                           qint64 errorCode) {
+                           qint64 errorCode, const KeyedStatements* byKey) {
     return runDatabaseAction({.code = errorCode, .cleanup = [&] { dataSet.close(); }}, [&] {
         dataSet.close();
         // An unchanged text keeps its prepared statement.
@@ -80,7 +86,10 @@ bool TmyDataBase::openList(TFIBDataSet& dataSet, const ListDefinition& definitio
         if (setParameters) setParameters();
         // Before opening, so that a grid's first look at the rows shows them formatted.
         installDisplayHooks(dataSet, definition.displayHooks, m_displayFormat);
-        dataSet.open();
+        if (byKey)
+            dataSet.openByKey(byKey->order, byKey->rows, byKey->keyField, byKey->descending);
+        else
+            dataSet.open();
         noteOpened(dataSet);
     });
 }
@@ -91,8 +100,14 @@ bool TmyDataBase::refreshList(ListId id) {
 
 bool TmyDataBase::refreshList(TFIBDataSet& dataSet, const ListDefinition& definition,
                               const TqueryParam& state) {
-    return openList(dataSet, definition, listLines(dataSet, definition, state), {},
-                    definition.errorCode);
+    const QStringList lines = listLines(dataSet, definition, state);
+    // A sort by a column without an index would have the server sort every joined
+    // row at its full width before the first screen; the keys sort narrow.
+    const std::optional<KeyedStatements> byKey =
+        m_readByKey ? keyedStatements(definition, lines, state.sortColumn, state.ascending)
+                    : std::nullopt;
+    return openList(dataSet, definition, lines, {}, definition.errorCode,
+                    byKey ? &*byKey : nullptr);
 }
 
 bool TmyDataBase::refreshEmployeesFor(const QString& nrewid) {

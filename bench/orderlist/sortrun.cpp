@@ -43,8 +43,9 @@ QString firstRowsStatement(QStringList lines) {
 }  // namespace
 
 QList<SortRun> measureOrderList(const QString& database, const QStringList& sortColumns,
-                                int repeats, QString* error) {
+                                int repeats, bool byKey, QString* error) {
     TmyDataBase data;
+    data.setReadByKey(byKey);
     // Pinned, so that the texts searched do not depend on the machine's locale.
     data.setDisplayFormat({QLatin1Char('-'), QStringLiteral(",")});
     if (!data.connect(database, QStringLiteral("SYSDBA"), QStringLiteral("lanternox"))) {

@@ -25,8 +25,9 @@ struct SortRun {
 // with the order list's columns in a QTableView) and, for each sort column in turn,
 // opens it and searches through it, repeats times. Leaves the database closed, so that
 // isql can open it next. An empty list and the reason when the list cannot be opened.
+// byKey off reads the list whole, as it was read before lists were read by key.
 QList<SortRun> measureOrderList(const QString& database, const QStringList& sortColumns,
-                                int repeats, QString* error);
+                                int repeats, bool byKey, QString* error);
 
 // isql-fb on each run's statement: all rows, and the first 32 only.
 void measureIsql(const QString& database, QList<SortRun>& runs, int repeats, QString* error);

@@ -403,6 +403,25 @@ FieldValue SqlStatement::value(int column) const {
     return sink.result;
 }
 
+QByteArray SqlStatement::comparableBytes(int column) const {
+    const XSQLVAR& var = m_output->sqlvar[column];
+    if (!m_hasRow || *var.sqlind < 0) return {};
+    QByteArrayView bytes(var.sqldata, var.sqllen);
+    switch (var.sqltype & ~1) {
+        case SQL_VARYING:
+            bytes = QByteArrayView(var.sqldata + 2, sqlcolumn::readRaw<ISC_SHORT>(var.sqldata));
+            [[fallthrough]];
+        case SQL_TEXT:
+            while (!bytes.isEmpty() && bytes.back() == ' ') bytes.chop(1);
+            break;
+        default:
+            break;
+    }
+    QByteArray comparable(1, 'v');
+    comparable.append(bytes);
+    return comparable;
+}
+
 void SqlStatement::appendRow(RowBuffer& rows) const {
     // Checked before the row is begun, so that a refused value leaves no half row.
     for (int column : m_unsupported) checkSupported(column);

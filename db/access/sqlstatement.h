@@ -69,6 +69,10 @@ public:
     // The fetched row's value of a column; NULL when there is no row.
     FieldValue value(int column) const;
     void appendRow(RowBuffer& rows) const;
+    // The fetched row's value of a column as bytes that are equal when the server
+    // compares the values equal: a NULL is empty, anything else starts with one byte,
+    // and text loses the trailing blanks the server pads with. Nothing is decoded.
+    QByteArray comparableBytes(int column) const;
 
     // Lets go of the server handle, before the attachment goes that it dies with; the
     // statement prepares again on its next use.

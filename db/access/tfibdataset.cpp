@@ -1,6 +1,7 @@
 #include "tfibdataset.h"
 
 #include "fbstatus.h"
+#include "keyedrows.h"
 #include "rowbuffer.h"
 #include "sqlstatement.h"
 
@@ -59,7 +60,23 @@ void TFIBDataSet::open() {
         throw;
     }
     m_rows = std::move(rows);
-    m_current = m_rows->rowCount() > 0 ? 0 : -1;
+    opening();
+}
+
+void TFIBDataSet::openByKey(const QStringList& orderSql, const QStringList& rowsSql,
+                            const QString& keyField, bool descending) {
+    close();
+    prepare();
+    auto keyed = std::make_unique<KeyedRows>(database(), transaction(), orderSql.join(u'\n'),
+                                             rowsSql.join(u'\n'), keyField, descending);
+    keyed->start();
+    keyed->fetchKeys(kChunkSize);
+    m_keyed = std::move(keyed);
+    opening();
+}
+
+void TFIBDataSet::opening() {
+    m_current = recordCount() > 0 ? 0 : -1;
     m_bof = true;
     m_eof = m_current < 0;
     emit opened();
@@ -70,27 +87,31 @@ void TFIBDataSet::close() {
     emit aboutToClose();
     statement().closeCursor();
     m_rows.reset();
+    m_keyed.reset();
     m_current = -1;
     m_eof = m_bof = true;
     emit closed();
 }
 
 bool TFIBDataSet::isOpen() const {
-    return m_rows != nullptr;
+    return m_rows != nullptr || m_keyed != nullptr;
 }
 
 int TFIBDataSet::recordCount() const {
+    if (m_keyed) return m_keyed->count();
     return m_rows ? m_rows->rowCount() : 0;
 }
 
 bool TFIBDataSet::allFetched() const {
+    if (m_keyed) return m_keyed->allKeys();
     return !isOpen() || !statement().isResultOpen() || statement().isExhausted();
 }
 
 bool TFIBDataSet::fetchNextChunk() {
     if (allFetched()) return false;
-    const int first = m_rows->rowCount();
-    const int added = fetchRows(statement(), *m_rows, kChunkSize);
+    const int first = recordCount();
+    const int added =
+        m_keyed ? m_keyed->fetchKeys(kChunkSize) : fetchRows(statement(), *m_rows, kChunkSize);
     if (added > 0 && !controlsDisabled()) emit rowsFetched(first, first + added - 1);
     return added > 0;
 }
@@ -101,6 +122,7 @@ void TFIBDataSet::fetchAll() {
 }
 
 qsizetype TFIBDataSet::rowBytes() const {
+    if (m_keyed) return m_keyed->byteCount();
     return m_rows ? m_rows->byteCount() : 0;
 }
 
@@ -197,8 +219,8 @@ FieldValue TFIBDataSet::field(int index) const {
     if (index < 0 || index >= fieldCount())
         fbstatus::raiseUsageError(
             QStringLiteral("Zbiór danych nie ma pola o numerze %1.").arg(index));
-    if (m_current < 0 || !m_rows) return {};
-    return m_rows->value(m_current, index);
+    if (m_current < 0 || !isOpen()) return {};
+    return m_keyed ? m_keyed->value(m_current, index) : m_rows->value(m_current, index);
 }
 
 FieldValue TFIBDataSet::value(int row, int column) const {
@@ -208,7 +230,7 @@ FieldValue TFIBDataSet::value(int row, int column) const {
     if (row < 0 || row >= recordCount())
         fbstatus::raiseUsageError(
             QStringLiteral("Zbiór danych nie ma pobranego wiersza o numerze %1.").arg(row));
-    return m_rows->value(row, column);
+    return m_keyed ? m_keyed->value(row, column) : m_rows->value(row, column);
 }
 
 void TFIBDataSet::setDisplayHook(const QString& fieldName, DisplayHook hook) {
@@ -232,4 +254,23 @@ void TFIBDataSet::disableControls() {
 void TFIBDataSet::enableControls() {
     if (m_disabledControls == 0) return;
     if (--m_disabledControls == 0) emit controlsEnabled();
+}
+
+void TFIBDataSet::releaseHandle() noexcept {
+    if (m_keyed) m_keyed->releaseHandles();
+    BoundStatement::releaseHandle();
+}
+
+void TFIBDataSet::forgetTransaction() {
+    // The keyed statements hold the transaction too; their cursors end with it.
+    if (m_keyed) close();
+    BoundStatement::forgetTransaction();
+}
+
+void TFIBDataSet::forgetConnection() {
+    if (m_keyed) {
+        m_keyed->releaseHandles();
+        close();
+    }
+    BoundStatement::forgetConnection();
 }

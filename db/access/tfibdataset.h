@@ -9,6 +9,7 @@
 #include "boundstatement.h"
 #include "fieldvalue.h"
 
+class KeyedRows;
 class RowBuffer;
 
 // A buffered select that feeds a list: rows are fetched on demand in chunks of 32,
@@ -44,6 +45,14 @@ public:
     void open();
     void close() override;
     bool isOpen() const;
+
+    // Opens the list read by key (KeyedRows): orderSql gives each row's key and sort
+    // value in the list's order, rowsSql is the data set's own select limited by
+    // "IN (:K0, ..., :K31)" on keyField. The data set's own text names the fields and
+    // is not executed. Rows come as from open(): a chunk of keys at a time.
+    void openByKey(const QStringList& orderSql, const QStringList& rowsSql,
+                   const QString& keyField, bool descending);
+    bool readsByKey() const { return m_keyed != nullptr; }
 
     // Rows fetched so far, and whether the server has no more.
     int recordCount() const;
@@ -88,6 +97,10 @@ public:
     void enableControls();
     bool controlsDisabled() const { return m_disabledControls > 0; }
 
+    void releaseHandle() noexcept override;
+    void forgetTransaction() override;
+    void forgetConnection() override;
+
 signals:
     void opened();
     void aboutToClose();
@@ -98,8 +111,10 @@ signals:
 
 private:
     void setCurrent(int row);
+    void opening();
 
     std::unique_ptr<RowBuffer> m_rows;
+    std::unique_ptr<KeyedRows> m_keyed;
     QHash<QString, DisplayHook> m_hooks;
     int m_current = -1;
     bool m_eof = true;
