@@ -1,6 +1,7 @@
 #include "reportpreview.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,7 @@ ReportPreview::ReportPreview(const PreparedReport& report, const QString& title,
     m_view = new PageView(m_report, m_scroll);
     m_scroll->setWidget(m_view);
     m_scroll->setWidgetResizable(false);
+    m_scroll->viewport()->installEventFilter(this);
     layout->addWidget(m_scroll, 1);
 
     m_status = new QLabel(this);
@@ -191,9 +193,14 @@ void ReportPreview::refresh() {
     }
 }
 
-void ReportPreview::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (m_zoom && m_zoom->currentIndex() <= kPageWidth) refresh();
+// A fitted page follows the room it is shown in. The window's own resize comes before
+// the scroll area has its final size when the window first opens, so the page would be
+// fitted to a stale, tiny room; the viewport's resize comes with the real one.
+bool ReportPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom &&
+        m_zoom->currentIndex() <= kPageWidth)
+        refresh();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreview::findNext(bool forward) {

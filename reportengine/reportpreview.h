@@ -35,7 +35,7 @@ public:
     void exportPdf();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QToolButton* button(const QString& name, const QString& caption, const QString& hint);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -106,6 +107,21 @@ TEST_F(Preview, SearchFindsTheTextOnItsPageAndMarksIt) {
         QTest::keyClick(search, Qt::Key_Return);
         EXPECT_EQ(status->text(), QStringLiteral("Nie znaleziono tekstu „żółw”."));
         QTest::keyClick(search, Qt::Key_Escape);
+    });
+}
+
+// The first look already fills the width, before the user touches the zoom.
+TEST_F(Preview, OpensWithThePageFittedToItsWidth) {
+    preview([](ReportPreview& window) {
+        auto* view = window.findChild<PageView*>(QStringLiteral("pageView"));
+        auto* scroll = window.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("zoomBox"))->currentText(),
+                  QStringLiteral("Szerokość strony"));
+        const int room = scroll->viewport()->width();
+        EXPECT_GT(view->width(), room - 60) << "room " << room;
+        EXPECT_LE(view->width(), room);
+        QTest::keyClick(&window, Qt::Key_Escape);
     });
 }
 
