@@ -7,6 +7,7 @@
 #include "contractorrecord.h"
 #include "contractorwrites.h"
 #include "datasettablemodel.h"
+#include "gatedlistcommands.h"
 #include "listfinder.h"
 #include "listsorting.h"
 #include "messages.h"
@@ -43,22 +44,13 @@ ContractorList::ContractorList(TmyDataBase& dataModule, QTableView& grid, DataSe
 ContractorList::~ContractorList() = default;
 
 void ContractorList::fillCommands(ListCommands& commands) {
-    commands.add = [this] {
-        // The flag is the command's, whatever becomes of it.
-        if (!mayWrite()) {
-            if (m_takeCopyMode) m_takeCopyMode();
-            return;
-        }
-        addContractor();
-    };
-    commands.edit = [this] {
-        if (mayWrite()) editContractor();
-    };
-    commands.remove = [this] {
-        if (mayWrite()) deleteContractor();
-    };
-    commands.preview = [this] { previewContractor(); };
-    commands.search = [this] { m_finder->open(); };
+    fillGatedCommands(commands, {.mayWrite = [this] { return mayWrite(); },
+                                 .takeCopyMode = m_takeCopyMode,
+                                 .add = [this] { addContractor(); },
+                                 .edit = [this] { editContractor(); },
+                                 .remove = [this] { deleteContractor(); },
+                                 .preview = [this] { previewContractor(); },
+                                 .search = [this] { m_finder->open(); }});
 }
 
 bool ContractorList::mayWrite() const {
@@ -66,8 +58,7 @@ bool ContractorList::mayWrite() const {
 }
 
 bool ContractorList::hasCurrentRow() const {
-    const TFIBDataSet& firms = m_dataModule.DBFFirms;
-    return firms.isOpen() && !firms.isEmpty() && firms.recNo() >= 0;
+    return ::hasCurrentRow(m_dataModule.DBFFirms);
 }
 
 void ContractorList::showWritten(qint64 idfirmy) {

@@ -7,6 +7,7 @@
 #include "employeedeletion.h"
 #include "employeerecord.h"
 #include "employeewrites.h"
+#include "gatedlistcommands.h"
 #include "listfinder.h"
 #include "listsorting.h"
 #include "messages.h"
@@ -40,22 +41,13 @@ EmployeeList::EmployeeList(TmyDataBase& dataModule, QTableView& grid, DataSetTab
 EmployeeList::~EmployeeList() = default;
 
 void EmployeeList::fillCommands(ListCommands& commands) {
-    commands.add = [this] {
-        // The flag is the command's, whatever becomes of it.
-        if (!mayWrite()) {
-            if (m_takeCopyMode) m_takeCopyMode();
-            return;
-        }
-        addEmployee();
-    };
-    commands.edit = [this] {
-        if (mayWrite()) editEmployee();
-    };
-    commands.remove = [this] {
-        if (mayWrite()) deleteEmployee();
-    };
-    commands.preview = [this] { previewEmployee(); };
-    commands.search = [this] { m_finder->open(); };
+    fillGatedCommands(commands, {.mayWrite = [this] { return mayWrite(); },
+                                 .takeCopyMode = m_takeCopyMode,
+                                 .add = [this] { addEmployee(); },
+                                 .edit = [this] { editEmployee(); },
+                                 .remove = [this] { deleteEmployee(); },
+                                 .preview = [this] { previewEmployee(); },
+                                 .search = [this] { m_finder->open(); }});
 }
 
 bool EmployeeList::mayWrite() const {
@@ -63,8 +55,7 @@ bool EmployeeList::mayWrite() const {
 }
 
 bool EmployeeList::hasCurrentRow() const {
-    const TFIBDataSet& employees = m_dataModule.DBFEmployees;
-    return employees.isOpen() && !employees.isEmpty() && employees.recNo() >= 0;
+    return ::hasCurrentRow(m_dataModule.DBFEmployees);
 }
 
 void EmployeeList::showWritten(const QString& nrewid) {

@@ -1,4 +1,5 @@
 #include "servicelist.h"
+#include "gatedlistcommands.h"
 
 #include <QTableView>
 
@@ -38,22 +39,13 @@ ServiceList::ServiceList(TmyDataBase& dataModule, QTableView& grid, DataSetTable
 ServiceList::~ServiceList() = default;
 
 void ServiceList::fillCommands(ListCommands& commands) {
-    commands.add = [this] {
-        // The flag is the command's, whatever becomes of it.
-        if (!mayWrite()) {
-            if (m_takeCopyMode) m_takeCopyMode();
-            return;
-        }
-        addService();
-    };
-    commands.edit = [this] {
-        if (mayWrite()) editService();
-    };
-    commands.remove = [this] {
-        if (mayWrite()) deleteService();
-    };
-    commands.preview = [this] { previewService(); };
-    commands.search = [this] { m_finder->open(); };
+    fillGatedCommands(commands, {.mayWrite = [this] { return mayWrite(); },
+                                 .takeCopyMode = m_takeCopyMode,
+                                 .add = [this] { addService(); },
+                                 .edit = [this] { editService(); },
+                                 .remove = [this] { deleteService(); },
+                                 .preview = [this] { previewService(); },
+                                 .search = [this] { m_finder->open(); }});
 }
 
 bool ServiceList::mayWrite() const {
@@ -61,8 +53,7 @@ bool ServiceList::mayWrite() const {
 }
 
 bool ServiceList::hasCurrentRow() const {
-    const TFIBDataSet& services = m_dataModule.DBFUslugi;
-    return services.isOpen() && !services.isEmpty() && services.recNo() >= 0;
+    return ::hasCurrentRow(m_dataModule.DBFUslugi);
 }
 
 void ServiceList::showWritten(qint64 iduslugi) {
