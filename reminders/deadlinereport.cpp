@@ -52,30 +52,29 @@ QStringList deadlineEntry(const RowReader& row) {
     return lines;
 }
 
-QStringList orderDeadline(const RowReader& row) {
-    return {QStringLiteral("Dnia ") + row.date("TERMIN") +
-                QStringLiteral(" upływa termin realizacji zlecenia:"),
-            QStringLiteral("Nr zlecenia: ") + row.text("NRZLECENIA"),
+// The three lines that name the order a due date belongs to.
+QStringList orderNamed(const RowReader& row) {
+    return {QStringLiteral("Nr zlecenia: ") + row.text("NRZLECENIA"),
             QStringLiteral("Nazwa zlecenia: ") + row.text("ZNAZWA"),
             QStringLiteral("Zleceniodawca: ") + row.text("O_ZLECENIODAWCA")};
 }
 
+QStringList orderDeadline(const RowReader& row) {
+    return QStringList{QStringLiteral("Dnia ") + row.date("TERMIN") +
+                       QStringLiteral(" upływa termin realizacji zlecenia:")} +
+           orderNamed(row);
+}
+
 QStringList positionDeadline(const RowReader& row) {
-    return {QStringLiteral("Dnia ") + row.date("PTERMIN") +
-                QStringLiteral(" upływa termin realizacji pozycji zlecenia:"),
-            QStringLiteral("Nr zlecenia: ") + row.text("NRZLECENIA"),
-            QStringLiteral("Nazwa zlecenia: ") + row.text("ZNAZWA"),
-            QStringLiteral("Zleceniodawca: ") + row.text("O_ZLECENIODAWCA"),
-            QStringLiteral("Nazwa pozycji: ") + row.text("PNAZWA")};
+    return QStringList{QStringLiteral("Dnia ") + row.date("PTERMIN") +
+                       QStringLiteral(" upływa termin realizacji pozycji zlecenia:")} +
+           orderNamed(row) + QStringList{QStringLiteral("Nazwa pozycji: ") + row.text("PNAZWA")};
 }
 
 QStringList overduePayment(const RowReader& row) {
-    return {QStringLiteral("Dnia ") + row.date("TERMINPLAT") +
-                QStringLiteral(" upływa termin płatności za zlecenie:"),
-            QStringLiteral("Nr zlecenia: ") + row.text("NRZLECENIA"),
-            QStringLiteral("Nazwa zlecenia: ") + row.text("ZNAZWA"),
-            QStringLiteral("Zleceniodawca: ") + row.text("O_ZLECENIODAWCA"),
-            QStringLiteral("Do zapłaty: ") + row.amount("DOZAPLATY")};
+    return QStringList{QStringLiteral("Dnia ") + row.date("TERMINPLAT") +
+                       QStringLiteral(" upływa termin płatności za zlecenie:")} +
+           orderNamed(row) + QStringList{QStringLiteral("Do zapłaty: ") + row.amount("DOZAPLATY")};
 }
 
 QStringList lowStock(const RowReader& row) {
