@@ -15,7 +15,6 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
-#include "readonlymode.h"
 #include "tmydatabase.h"
 #include "windowheading.h"
 #include "windows1250validator.h"
@@ -198,20 +197,6 @@ ContractorRecord TfFirma::record() const {
 
 void TfFirma::setDishonestShown(bool shown) {
     fNIEUCZCIWY->setVisible(shown);
-}
-
-bool TfFirma::edit() {
-    return showModal();
-}
-
-void TfFirma::preview() {
-    setReadOnlyMode(this, false);
-    // Enter closes the preview as "&OK" does.
-    m_cancel->setDefault(true);
-    exec();
-    m_cancel->setDefault(false);
-    m_save->setDefault(true);
-    setReadOnlyMode(this, true);
 }
 
 void TfFirma::prepareForShowing() {

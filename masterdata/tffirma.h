@@ -36,10 +36,6 @@ public:
     // The own company is never flagged, so its editor hides the box.
     void setDishonestShown(bool shown);
 
-    // Shows the window modally for editing; true when the user saved.
-    bool edit();
-    // Shows the record read-only; nothing can be saved.
-    void preview();
 
     // "&Zapisz": a contractor needs a name; blanks alone are none.
     void save();

@@ -8,7 +8,6 @@
 #include "hints.h"
 #include "memofield.h"
 #include "messages.h"
-#include "readonlymode.h"
 
 using namespace editorform;
 
@@ -86,20 +85,6 @@ EmployeeRecord TfOsobowa::record() const {
 
 void TfOsobowa::setNumberEditable(bool editable) {
     fNREWID->setEnabled(editable);
-}
-
-bool TfOsobowa::edit() {
-    return showModal();
-}
-
-void TfOsobowa::preview() {
-    setReadOnlyMode(this, false);
-    // Enter closes the preview as "&OK" does.
-    m_cancel->setDefault(true);
-    exec();
-    m_cancel->setDefault(false);
-    m_save->setDefault(true);
-    setReadOnlyMode(this, true);
 }
 
 void TfOsobowa::prepareForShowing() {

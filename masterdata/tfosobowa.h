@@ -32,10 +32,6 @@ public:
     // The evidence number of an existing employee changes only where the options allow.
     void setNumberEditable(bool editable);
 
-    // Shows the window modally for editing; true when the user saved.
-    bool edit();
-    // Shows the record read-only; nothing can be saved.
-    void preview();
 
     // "&Zapisz": a number without double quotes and a surname.
     void save();

@@ -16,7 +16,6 @@
 #include "lookupcombo.h"
 #include "memofield.h"
 #include "messages.h"
-#include "readonlymode.h"
 #include "tmydatabase.h"
 
 using namespace editorform;
@@ -133,20 +132,6 @@ ServiceRecord TfUslugi::record() const {
     record.przypomnij = m_amounts->amount(fPRZYPOMNIJ);
     record.akt = fAKT->isChecked();
     return record;
-}
-
-bool TfUslugi::edit() {
-    return showModal();
-}
-
-void TfUslugi::preview() {
-    setReadOnlyMode(this, false);
-    // Enter closes the preview as "&OK" does.
-    m_cancel->setDefault(true);
-    exec();
-    m_cancel->setDefault(false);
-    m_save->setDefault(true);
-    setReadOnlyMode(this, true);
 }
 
 void TfUslugi::prepareForShowing() {

@@ -40,10 +40,6 @@ public:
     void fill(const ServiceRecord& record);
     ServiceRecord record() const;
 
-    // Shows the window modally for editing; true when the user saved.
-    bool edit();
-    // Shows the record read-only; nothing can be saved.
-    void preview();
 
     // "&Zapisz": a name, amounts that are numbers and add up, quantities that are numbers.
     void save();

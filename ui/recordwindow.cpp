@@ -3,11 +3,22 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "readonlymode.h"
 #include "userrights.h"
 
 bool RecordWindow::showModal() {
     exec();
     return m_confirmed;
+}
+
+void RecordWindow::preview() {
+    setReadOnlyMode(this, false);
+    // Enter closes the preview as "&OK" does.
+    m_cancel->setDefault(true);
+    exec();
+    m_cancel->setDefault(false);
+    m_save->setDefault(true);
+    setReadOnlyMode(this, true);
 }
 
 void RecordWindow::showEvent(QShowEvent* event) {

@@ -28,6 +28,10 @@ public:
     bool confirmed() const { return m_confirmed; }
     // Shows the window modally; whether the user confirmed it.
     bool showModal();
+    // Shows the window modally for editing; true when the user saved.
+    bool edit() { return showModal(); }
+    // Shows the record read-only; nothing can be saved.
+    void preview();
 
     // The rule of every editor's "[...]" buttons: offered only while the record can be
     // saved (not in a preview), and to users who may change dictionaries (right 8).
