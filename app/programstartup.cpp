@@ -15,6 +15,7 @@
 #include "registrystore.h"
 #include "tfmain.h"
 #include "tmydatabase.h"
+#include "tvxutilities.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ const QString kNoDatabase = QStringLiteral(
     "Nie udało się połączyć z bazą danych. Sprawdź połączenie z serwerem i konfigurację bazdy "
     "danych. Program zostanie zamknięty. Sprawdź też czy na pewno zainstalowano serwer Firebird "
     "i czy został on uruchomiony.");
-
-int toStoredDate(const QDate& date) {
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
 
 }  // namespace
 
@@ -155,7 +152,7 @@ void ProgramStartup::remindOfNotes() {
     MainWindowServices& services = main.services();
     if (!main.rights().has(Right::Notes) || !options.sprawdzajNotatki) return;
     const std::vector<NoteSlot> due =
-        notesDueAtStart(services.notes(), toStoredDate(main.today()), options.dataWsteczna,
+        notesDueAtStart(services.notes(), TVXUtilities::DateToInt(main.today()), options.dataWsteczna,
                         options.dataWstecznaMin, main.utilities());
     for (const NoteSlot& note : due) {
         if (applicationEnding()) return;

@@ -13,15 +13,12 @@
 #include "messages.h"
 #include "reportfile.h"
 #include "tmydatabase.h"
+#include "tvxutilities.h"
 #include "unbuiltcommands.h"
 #include "userrights.h"
 #include "windowheading.h"
 
 namespace {
-
-int storedDate(const QDate& date) {
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
 
 QPushButton* button(const QString& caption, const QString& name, const QString& hint,
                     QWidget* parent) {
@@ -84,7 +81,7 @@ void TfSprawdzenieDat::CheckTerms(bool interactive) {
     if (!m_rights || !m_rights->has(Right::DeadlineChecks)) return;
     m_output->clear();
     const QStringList lines =
-        deadlineReport(m_dataModule, m_options, storedDate(m_today()), m_dates,
+        deadlineReport(m_dataModule, m_options, TVXUtilities::DateToInt(m_today()), m_dates,
                        m_dataModule.displayFormat().decimalSeparator);
     m_output->setPlainText(lines.join(QLatin1Char('\n')));
     m_output->moveCursor(QTextCursor::Start);

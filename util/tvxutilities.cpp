@@ -21,10 +21,6 @@ QString dateDigits(const QString& text) {
     return isAsciiDigits(digits) ? digits : QString();
 }
 
-int toStoredDate(const QDate& date) {
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
-
 }  // namespace
 
 TVXUtilities::TVXUtilities(QChar dateSeparator)
@@ -61,7 +57,7 @@ QString TVXUtilities::IntToDateText(int yyyymmdd, bool keepEmpty) const {
     // Only a number of exactly eight digits is a stored date; 0 and NULL mean none.
     if (yyyymmdd < 10000000 || yyyymmdd > 99999999) {
         if (keepEmpty) return {};
-        yyyymmdd = toStoredDate(QDate::currentDate());
+        yyyymmdd = TVXUtilities::DateToInt(QDate::currentDate());
     }
     const QString digits = QString::number(yyyymmdd);
     return digits.mid(6, 2) + m_separator + digits.mid(4, 2) + m_separator + digits.left(4);
@@ -70,7 +66,7 @@ QString TVXUtilities::IntToDateText(int yyyymmdd, bool keepEmpty) const {
 int TVXUtilities::DateTextToInt(const QString& text, bool keepZero) const {
     const QString digits = dateDigits(text);
     if (!digits.isEmpty()) return digits.toInt();
-    return keepZero ? 0 : toStoredDate(QDate::currentDate());
+    return keepZero ? 0 : TVXUtilities::DateToInt(QDate::currentDate());
 }
 
 bool TVXUtilities::IsDateText(const QString& text) const {
@@ -89,7 +85,7 @@ QDate TVXUtilities::TextToDate(const QString& text) const {
 }
 
 QString TVXUtilities::DateToText(const QDate& date) const {
-    return IntToDateText(date.isValid() ? toStoredDate(date) : 0, true);
+    return IntToDateText(date.isValid() ? TVXUtilities::DateToInt(date) : 0, true);
 }
 
 int TVXUtilities::AddDays(int yyyymmdd, int days) const {
@@ -154,4 +150,8 @@ QStringList TVXUtilities::SplitText(QChar separator, const QString& text) {
     // A separator at the end closes the last piece rather than opening an empty one.
     if (pieces.last().isEmpty()) pieces.removeLast();
     return pieces;
+}
+
+int TVXUtilities::DateToInt(const QDate& date) {
+    return date.year() * 10000 + date.month() * 100 + date.day();
 }

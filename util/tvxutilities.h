@@ -31,6 +31,8 @@ public:
     QDate TextToDate(const QString& text) const;
     QString DateToText(const QDate& date) const;
     int AddDays(int yyyymmdd, int days) const;
+    // The stored yyyymmdd number of a calendar date.
+    static int DateToInt(const QDate& date);
 
     static int TrimmedLength(const QString& text);
     static QString Spaces(int n);
