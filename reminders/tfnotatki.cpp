@@ -1,4 +1,5 @@
 #include "tfnotatki.h"
+#include "hintedbutton.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,19 +18,6 @@
 #include "tconfigpp.h"
 #include "tvxutilities.h"
 #include "windowheading.h"
-
-namespace {
-
-QPushButton* button(const QString& caption, const QString& name, const QString& hint,
-                    QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    setHint(b, hint);
-    return b;
-}
-
-}  // namespace
 
 TfNotatki::TfNotatki(NoteStore& notes, TmyDataBase& dataModule, const TconfigPP& options,
                      const TVXUtilities& dates, QWidget* parent)
@@ -68,14 +56,15 @@ TfNotatki::TfNotatki(NoteStore& notes, TmyDataBase& dataModule, const TconfigPP&
     layout->addWidget(m_text, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* previous = button(QStringLiteral("&<<"), QStringLiteral("SBPoprzednia"),
-                                   QStringLiteral("Poprzednia notatka z listy notatek"), this);
-    QPushButton* next = button(QStringLiteral("&>>"), QStringLiteral("SBNastepna"),
-                               QStringLiteral("Następna notatka z listy notatek"), this);
-    QPushButton* clear = button(QStringLiteral("  Wyczyść   "), QStringLiteral("SBWyczysc"),
-                                QStringLiteral("Czyści bieżącą notatkę"), this);
+    QPushButton* previous =
+        hintedButton(QStringLiteral("&<<"), QStringLiteral("SBPoprzednia"),
+                     QStringLiteral("Poprzednia notatka z listy notatek"), this);
+    QPushButton* next = hintedButton(QStringLiteral("&>>"), QStringLiteral("SBNastepna"),
+                                     QStringLiteral("Następna notatka z listy notatek"), this);
+    QPushButton* clear = hintedButton(QStringLiteral("  Wyczyść   "), QStringLiteral("SBWyczysc"),
+                                      QStringLiteral("Czyści bieżącą notatkę"), this);
     QPushButton* ok =
-        button(QStringLiteral("    &OK        "), QStringLiteral("SBOk"), QString(), this);
+        hintedButton(QStringLiteral("    &OK        "), QStringLiteral("SBOk"), QString(), this);
     ok->setDefault(true);
     for (QPushButton* b : {previous, next, clear}) buttons->addWidget(b);
     buttons->addStretch();

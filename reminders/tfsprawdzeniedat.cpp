@@ -1,4 +1,5 @@
 #include "tfsprawdzeniedat.h"
+#include "hintedbutton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,19 +18,6 @@
 #include "unbuiltcommands.h"
 #include "userrights.h"
 #include "windowheading.h"
-
-namespace {
-
-QPushButton* button(const QString& caption, const QString& name, const QString& hint,
-                    QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    setHint(b, hint);
-    return b;
-}
-
-}  // namespace
 
 TfSprawdzenieDat::TfSprawdzenieDat(TmyDataBase& dataModule, const TconfigPP& options,
                                    const TVXUtilities& dates, QWidget* parent)
@@ -53,12 +41,12 @@ TfSprawdzenieDat::TfSprawdzenieDat(TmyDataBase& dataModule, const TconfigPP& opt
     layout->addWidget(m_output, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* save = button(QStringLiteral("Zapisz wynik"), QStringLiteral("SBDoPliku"),
-                               QStringLiteral("Zapisz tabelę do pliku tekstowego"), this);
-    m_deactivate = button(QStringLiteral("Deaktywuj wybrane"), QStringLiteral("SBDeaktywuj"),
-                          QStringLiteral("Deaktywuj wybrane terminy"), this);
-    QPushButton* ok = button(QStringLiteral("     &Ok       "), QStringLiteral("SBOk"),
-                             QStringLiteral("Zamknij okno"), this);
+    QPushButton* save = hintedButton(QStringLiteral("Zapisz wynik"), QStringLiteral("SBDoPliku"),
+                                     QStringLiteral("Zapisz tabelę do pliku tekstowego"), this);
+    m_deactivate = hintedButton(QStringLiteral("Deaktywuj wybrane"), QStringLiteral("SBDeaktywuj"),
+                                QStringLiteral("Deaktywuj wybrane terminy"), this);
+    QPushButton* ok = hintedButton(QStringLiteral("     &Ok       "), QStringLiteral("SBOk"),
+                                   QStringLiteral("Zamknij okno"), this);
     buttons->addWidget(save);
     buttons->addWidget(m_deactivate);
     buttons->addStretch();
